@@ -1,11 +1,12 @@
-// vellara-chess: the game. It takes no options; it reads "vellara.dat" and "vellara.def"
-// from the working folder and the music from its own folder.
+// vellara-chess: the game. It reads "vellara.dat" and "vellara.def" from the working
+// folder and the music from its own folder; its only options are --help and --version.
 #include <cstdio>
 #include <exception>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#include "app/command_line.h"
 #include "app/scene_form.h"
 
 namespace {
@@ -23,7 +24,8 @@ void KeepLargeBuffersForReuse() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto status = vellara::AnswerCommandLine(argc, argv)) return *status;
   KeepLargeBuffersForReuse();
   try {
     vellara::SceneForm form;

@@ -1,5 +1,6 @@
-"""Tests of the picture pipeline's files: the launcher picture and the program icon as
-built, the review outputs, and the pieces of the pipeline that bad input could break."""
+"""Tests of the picture pipeline's files: the launcher picture, the program icon and the
+desktop icons as built, the review outputs, and the pieces of the pipeline that bad input
+could break."""
 
 import argparse
 import json
@@ -28,6 +29,48 @@ class BuiltFilesTest(unittest.TestCase):
             alpha = np.asarray(im)[..., 3]
         self.assertEqual(alpha[0].max(), 0)
         self.assertGreater((alpha == 255).mean(), 0.1)
+
+    ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+    def desktop_icon(self, size):
+        path = os.path.join(ARGS.content, "icons", "%dx%d" % (size, size), "apps",
+                            "vellara-chess.png")
+        with Image.open(path) as im:
+            self.assertEqual(im.size, (size, size), path)
+            self.assertEqual(im.mode, "RGBA", path)
+            return np.asarray(im, dtype=np.float64) / 255.0
+
+    def test_desktop_icons_are_square_figures_at_every_theme_size(self):
+        for size in self.ICON_SIZES:
+            icon = self.desktop_icon(size)
+            alpha = icon[..., 3]
+            # Clear corners, a figure that fills a good part of the square.
+            self.assertEqual(alpha[[0, 0, -1, -1], [0, -1, 0, -1]].max(), 0, size)
+            self.assertGreater((alpha > 0.5).mean(), 0.2, size)
+            self.assertLess((alpha > 0.5).mean(), 0.8, size)
+
+    def test_small_desktop_icons_are_drawn_for_their_size_not_scaled_down(self):
+        large = Image.fromarray(np.rint(self.desktop_icon(256) * 255).astype(np.uint8), "RGBA")
+        for size in (16, 24, 32):
+            icon = self.desktop_icon(size)
+            scaled = np.asarray(large.resize((size, size), Image.LANCZOS),
+                                dtype=np.float64) / 255.0
+            # Edges: most of the silhouette's pixels are solid or clear, where a scaled
+            # picture has a soft rim.
+            def soft(a):
+                return ((a > 0.1) & (a < 0.9)).sum() / max((a > 0.1).sum(), 1)
+            self.assertLess(soft(icon[..., 3]), soft(scaled[..., 3]) * 0.8, size)
+            # A dark outline: the figure's outermost pixels are much darker than its inside.
+            solid = icon[..., 3] > 0.5
+            inner = solid.copy()
+            inner[1:] &= solid[:-1]
+            inner[:-1] &= solid[1:]
+            inner[:, 1:] &= solid[:, :-1]
+            inner[:, :-1] &= solid[:, 1:]
+            rim = solid & ~inner
+            lum = icon[..., :3].mean(axis=2)
+            self.assertTrue(inner.any(), size)
+            self.assertLess(lum[rim].mean(), lum[inner].mean() * 0.6, size)
 
     def test_manifest_lists_every_picture_record_and_the_audio(self):
         with open(os.path.join(ARGS.content, "manifest.txt"), encoding="utf-8") as f:

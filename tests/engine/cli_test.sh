@@ -62,5 +62,16 @@ expect_error analyse --seconds abc
 expect_error analyse --seconds -2
 expect_error analyse "xyz w"
 
+# --help and --version: on standard output, status 0.
+for option in --help -h; do
+  out=$("$engine" "$option" 2>&1) || fail "$option exited $?"
+  [[ $(head -n 1 <<<"$out") == "usage: vellara-engine perft DEPTH"* ]] || fail "$option: '$(head -n 1 <<<"$out")'"
+  for word in bench analyse --vellara --seconds --version; do
+    grep -q -- "$word" <<<"$out" || fail "$option does not mention $word"
+  done
+done
+out=$("$engine" --version 2>/dev/null) || fail "--version exited $?"
+[[ $out =~ ^vellara-engine\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$out'"
+
 echo "$((failures == 0 ? 1 : 0)) passed, $failures failed"
 exit $((failures > 0))

@@ -3,6 +3,8 @@
 #   records ground, vellara_piece_2, vellara_piece_1, piece_1, piece_2, classic
 #   ${CMAKE_BINARY_DIR}/content/launcher.jpg   the launcher picture, 630 x 360
 #   ${CMAKE_BINARY_DIR}/content/icon.png       the program icon, 256 x 256 RGBA
+#   ${CMAKE_BINARY_DIR}/content/icons/          the desktop icons, hicolor layout
+#                                               (SIZExSIZE/apps/vellara-chess.png)
 # The renders do not depend on the build kind and go to ${VELLARA_CONTENT_CACHE}/pictures,
 # which all build trees share; each render depends only on its own sources.
 
@@ -119,10 +121,39 @@ add_custom_command(
   COMMENT "Lettering the launcher picture"
   VERBATIM)
 
+# The desktop icons: the window icon's figure rendered at each size, small sizes
+# outlined.
+set(VELLARA_ICON_SIZES 16 24 32 48 64 128 256 CACHE INTERNAL "Sizes of the desktop icons")
+set(VELLARA_ICON_DIR ${CMAKE_BINARY_DIR}/content/icons CACHE INTERNAL
+    "The desktop icons, SIZExSIZE/apps/vellara-chess.png")
+set(icon_renders)
+set(icon_files)
+foreach(size IN LISTS VELLARA_ICON_SIZES)
+  list(APPEND icon_renders ${pic_cache}/icons/knight_${size}.png)
+  list(APPEND icon_files ${VELLARA_ICON_DIR}/${size}x${size}/apps/vellara-chess.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${icon_renders}
+  COMMAND ${pic_python} ${pic_tools}/render_icon.py ${pic_scenes}/figure.pov ${geometry}
+          ${pic_cache}/icons ${VELLARA_ICON_SIZES}
+  DEPENDS ${geometry} ${pic_scenes}/figure.pov ${pic_scenes}/pieces.inc
+          ${pic_scenes}/materials.inc ${pic_scenes}/lights.inc ${pic_tools}/render_icon.py
+          ${pic_tools}/imaging.py ${pic_render_tools}
+  COMMENT "Rendering the desktop icons"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${icon_files}
+  COMMAND ${pic_python} ${pic_tools}/icons.py ${pic_cache}/icons ${VELLARA_ICON_DIR}
+          ${VELLARA_ICON_SIZES}
+  DEPENDS ${icon_renders} ${pic_tools}/icons.py ${pic_tools}/imaging.py
+  COMMENT "Finishing the desktop icons"
+  VERBATIM)
+
 add_custom_target(content_pictures ALL
   DEPENDS ${pic_work}/vellara_piece_2.rec ${pic_work}/vellara_piece_1.rec ${pic_work}/piece_1.rec
           ${pic_work}/piece_2.rec ${pic_work}/ground.rec ${pic_work}/classic.rec
-          ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/icon.png)
+          ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/icon.png
+          ${icon_files})
 
 # Backgrounds are opaque; the sprites keep their alpha.
 vellara_content_record(KEY ground KIND image FILE ${pic_work}/ground.rec

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "about.h"
 #include "engine/bench_positions.h"
 #include "engine/engine.h"
 #include "engine/fen.h"
@@ -205,6 +206,7 @@ int RunAnalyse(const std::vector<std::string>& words) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto status = vellara::AnswerAboutOption(argc, argv)) return *status;
   std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty()) return Fail("no command given (try --help)");
   const std::string command = words[0];
