@@ -53,6 +53,10 @@ program=/usr/lib/games/vellara-chess/vellara-chess
 data=/usr/share/games/vellara-chess
 [[ $(readlink "/proc/$PID/exe") == "$program" ]] || fail "started $(readlink "/proc/$PID/exe"), not $program"
 [[ $(readlink "/proc/$PID/cwd") == "$data" ]] || fail "working folder $(readlink "/proc/$PID/cwd"), not $data"
+# A desktop matches the window to its menu entry (and so to its icon) by the window's class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+xprop -id "$WIN" WM_CLASS | grep -q "\"$wm_class\"" ||
+  fail "the window's class $(xprop -id "$WIN" WM_CLASS) is not the entry's $wm_class"
 wait_until 20 drawn 42_package_title || fail "the installed game drew no title screen"
 music_open() {
   local fd
