@@ -7,7 +7,6 @@
 #include <mutex>
 
 #include "game/board.h"
-#include "game/game_analysis.h"
 #include "game/turn.h"
 #include "ui/presentation.h"
 
@@ -56,7 +55,7 @@ void SetUpGame(std::initializer_list<Placed> pieces) {
     Board().SideToMove = kBlondes;
   }
   Game().turnState = TurnState::PlayerMove;
-  RestartGameAnalysis();
+  AnalyseForPlayer();
 }
 
 }  // namespace

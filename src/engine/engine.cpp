@@ -11,6 +11,8 @@ namespace {
 
 Engine engine;
 std::atomic<int> completedSteps{0};
+std::atomic<bool> finished{false};
+int stepLimit = 0;  // written by StartAnalysis before the thread starts
 
 // The analysis runs below normal priority so that the window thread and other programs
 // come first. Nice 10 rather than 19: at 19 a machine busy with other work gives the
@@ -53,6 +55,31 @@ void BeginAnalysis(AlphaBeta& searcher, const BoardCopy& copy) {
   searcher.bestLine.clear();
 }
 
+// The deepening steps; true when the analysis ended by itself rather than by a stop.
+bool Analyse(AlphaBeta& searcher) {
+  BeginAnalysis(searcher, ReadBoard());
+  const std::uint8_t state = searcher.rootPosition.State;
+  if (state != kPlayOn) {
+    PublishText(state == kCheckmate ? "Mate" : "Draw");
+    return true;
+  }
+  // A legal move at once; the text keeps the previous analysis's until a root move is
+  // recorded.
+  PublishMove(RandomMove(searcher.rootPosition));
+  do {
+    LoadRoot(searcher, ReadBoard());
+    RootSearch();
+    if (engine.stop.load(std::memory_order_relaxed)) return false;
+    const int steps = completedSteps.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (stepLimit > 0 && steps >= stepLimit) return true;
+    if (searcher.LeafDepth < kMaxLeafDepth) {
+      ++searcher.FullWidthDepth;
+      ++searcher.LeafDepth;
+    }
+  } while (!engine.stop.load(std::memory_order_relaxed));
+  return false;
+}
+
 }  // namespace
 
 Engine& TheEngine() {
@@ -71,23 +98,8 @@ void PublishAnalysis(const EngineMove& move, std::string text) {
 
 void AnalysisLoop() {
   LowerThreadPriority();
-  AlphaBeta& searcher = TheSearcher();
-  BeginAnalysis(searcher, ReadBoard());
-  if (searcher.rootPosition.State == kCheckmate) return PublishText("Mate");
-  if (searcher.rootPosition.State == kDraw) return PublishText("Draw");
-  // A legal move at once; the text keeps the previous analysis's until a root move is
-  // recorded.
-  PublishMove(RandomMove(searcher.rootPosition));
-  do {
-    LoadRoot(searcher, ReadBoard());
-    RootSearch();
-    if (engine.stop.load(std::memory_order_relaxed)) break;
-    completedSteps.fetch_add(1, std::memory_order_relaxed);
-    if (searcher.LeafDepth < kMaxLeafDepth) {
-      ++searcher.FullWidthDepth;
-      ++searcher.LeafDepth;
-    }
-  } while (!engine.stop.load(std::memory_order_relaxed));
+  // Release: whoever sees the flag also sees the move and text published before it.
+  if (Analyse(TheSearcher())) finished.store(true, std::memory_order_release);
 }
 
 void RunFixedSteps(AlphaBeta& searcher, const BoardSnapshot& snapshot, Army side, int steps,
@@ -106,7 +118,7 @@ void RunFixedSteps(AlphaBeta& searcher, const BoardSnapshot& snapshot, Army side
   }
 }
 
-void StartAnalysis() {
+void StartAnalysis(int steps) {
   if (engine.analysisThread.joinable()) StopAnalysis();
   engine.stop.store(false, std::memory_order_relaxed);
   {
@@ -114,6 +126,8 @@ void StartAnalysis() {
     engine.bestMove.reset();
   }
   completedSteps.store(0, std::memory_order_relaxed);
+  finished.store(false, std::memory_order_relaxed);
+  stepLimit = steps > 0 ? steps : 0;
   engine.analysisThread = std::thread(AnalysisLoop);
 }
 
@@ -122,13 +136,17 @@ void StopAnalysis() {
   if (engine.analysisThread.joinable()) engine.analysisThread.join();
 }
 
-void RestartAnalysis() {
+void RestartAnalysis(int steps) {
   StopAnalysis();
-  StartAnalysis();
+  StartAnalysis(steps);
 }
 
 bool AnalysisRunning() {
   return engine.analysisThread.joinable();
+}
+
+bool AnalysisFinished() {
+  return finished.load(std::memory_order_acquire);
 }
 
 std::optional<EngineMove> EngineBestMove() {

@@ -31,11 +31,16 @@ Engine& TheEngine();
 // The game board the engine reads; set before the first analysis, cleared at shutdown.
 void SetGameBoard(GameBoardProvider* board);
 
-// Game thread. StartAnalysis invalidates the published move before it returns.
-void StartAnalysis();
+// Game thread. StartAnalysis invalidates the published move before it returns. With a
+// step limit above 0 the analysis ends by itself once that many deepening steps have
+// completed; 0 deepens until stopped.
+void StartAnalysis(int stepLimit = 0);
 void StopAnalysis();  // returns once the thread has ended
-void RestartAnalysis();
+void RestartAnalysis(int stepLimit = 0);
 bool AnalysisRunning();
+// True once the analysis has ended by itself: its position was decided, or its step limit
+// was reached. False while it searches and after a stop.
+bool AnalysisFinished();
 
 std::optional<EngineMove> EngineBestMove();
 std::string EngineVariantText();

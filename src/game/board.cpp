@@ -1,7 +1,7 @@
 #include "game/board.h"
 
+#include "engine/engine.h"
 #include "engine/position.h"
-#include "game/game_analysis.h"
 #include "game/settings.h"
 #include "game/timer1.h"
 #include "game/turn.h"
@@ -149,6 +149,20 @@ bool ComputeTargets(int square) {
   return any;
 }
 
+std::optional<EngineMove> LegalMoveLike(const EngineMove& move) {
+  static EnginePosition local;  // the game thread's own, like ComputeTargets'
+  LoadPosition(local, ExportSnapshot(), board.SideToMove);
+  for (int i = 0; i < MoveCount(local); ++i) {
+    const EngineMove candidate = MoveAt(local, i);
+    // The flags describe the position more than the move; they do not decide.
+    if (candidate.from == move.from && candidate.to == move.to && candidate.kind == move.kind &&
+        candidate.captured == move.captured && candidate.special == move.special) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
 bool IsTarget(int square) {
   return ValidSquare(square) && board.TargetFlags[Index(square)];
 }
@@ -191,12 +205,13 @@ void NewGame() {
   // computer's slide had stopped Timer1; it runs again.
   game.SlideRunning = false;
   game.PromotionChoice = 0;
+  game.EndWindowPending = false;
   EnableTimer1();
   HistoryClear();
   board.BlondesSeconds = 0;
   board.BrunettesSeconds = 0;
   board.MoveSeconds = 0;
-  RestartGameAnalysis();
+  AnalyseForPlayer();
   game.turnState = TurnState::PlayerMove;
 }
 
@@ -204,16 +219,24 @@ void MoveBack() {
   if (!HistoryMoveAllowed() || history.Current <= 0) return;
   TakeBackMove(history.Entries[static_cast<std::size_t>(history.Current - 1)]);
   history.Current -= 1;
-  RestartGameAnalysis();
+  AnalyseForPlayer();
   Game().turnState = TurnState::PlayerMove;
+  Game().EndWindowPending = false;
 }
 
 void MoveForward() {
   if (!HistoryMoveAllowed() || history.Current >= history.Count) return;
   history.Current += 1;
   ReplayMove(history.Entries[static_cast<std::size_t>(history.Current - 1)]);
-  RestartGameAnalysis();
-  Game().turnState = TurnState::PlayerMove;
+  AnalyseForPlayer();
+  // Replaying into a finished game shows it over, as when the move was played (its end
+  // cue is not sounded again).
+  if (GameBoardState() == kPlayOn) {
+    Game().turnState = TurnState::PlayerMove;
+  } else {
+    Game().turnState = TurnState::GameOver;
+    OpenEndWindow();
+  }
 }
 
 void HistoryAppend(const EngineMove& move) {

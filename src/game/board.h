@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,9 @@ std::pair<int, int> MoveSquares(const EngineMove& move);
 // Flags the legal destinations of the piece on `square`; true when it has any.
 bool ComputeTargets(int square);
 bool IsTarget(int square);
+// The legal move of the side to move that makes the same move as `move` (same squares,
+// kind, capture and special), or nullopt when the board has none.
+std::optional<EngineMove> LegalMoveLike(const EngineMove& move);
 EngineMove TargetMoveAt(int square);
 
 // Lands `code` on `to` (a captured piece disappears now) and jumps a castling rook.

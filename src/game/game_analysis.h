@@ -12,17 +12,22 @@ namespace vellara {
 class GameAnalysis {
  public:
   virtual ~GameAnalysis() = default;
-  virtual void Restart() = 0;
+  // stepLimit above 0: the analysis ends by itself after that many deepening steps.
+  virtual void Restart(int stepLimit) = 0;
   virtual void Stop() = 0;
   // nullopt while no move has been published for the current board.
   virtual std::optional<EngineMove> BestMove() = 0;
+  // True once the analysis has ended by itself (its step limit reached, or its position
+  // decided); false while it searches or after a stop.
+  virtual bool Finished() = 0;
 };
 
 // nullptr brings back the engine's analysis thread.
 void SetGameAnalysis(GameAnalysis* analysis);
 
-void RestartGameAnalysis();
+void RestartGameAnalysis(int stepLimit = 0);
 void StopGameAnalysis();
 std::optional<EngineMove> GameBestMove();
+bool GameAnalysisFinished();
 
 }  // namespace vellara

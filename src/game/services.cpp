@@ -26,9 +26,9 @@ void SetGameAnalysis(GameAnalysis* replacement) {
   analysis = replacement;
 }
 
-void RestartGameAnalysis() {
-  if (analysis != nullptr) return analysis->Restart();
-  RestartAnalysis();
+void RestartGameAnalysis(int stepLimit) {
+  if (analysis != nullptr) return analysis->Restart(stepLimit);
+  RestartAnalysis(stepLimit);
 }
 
 void StopGameAnalysis() {
@@ -39,6 +39,11 @@ void StopGameAnalysis() {
 std::optional<EngineMove> GameBestMove() {
   if (analysis != nullptr) return analysis->BestMove();
   return EngineBestMove();
+}
+
+bool GameAnalysisFinished() {
+  if (analysis != nullptr) return analysis->Finished();
+  return AnalysisFinished();
 }
 
 }  // namespace vellara

@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "game/board.h"
 #include "game/game_analysis.h"
+#include "game/levels.h"
+#include "game/settings.h"
 #include "game/timer1.h"
 #include "ui/audio_cues.h"
 #include "ui/presentation.h"
@@ -58,7 +60,14 @@ void StartPlayerMove(int square) {
 void StartComputerMove() {
   const std::optional<EngineMove> best = GameBestMove();
   if (!best) return;  // nothing published for this board yet: the next tick tries again
-  const EngineMove move = *best;
+  // A move published under other rules (Vellara Mode changed while the computer thought)
+  // is not played. A fresh analysis publishes a legal move at once; until then the
+  // computer waits as if nothing had been published.
+  const std::optional<EngineMove> legal = LegalMoveLike(*best);
+  if (!legal) return AnalyseForComputer();
+  const EngineMove move = *legal;
+  // Its thinking is done; the player's analysis, if any, starts when the piece lands.
+  StopGameAnalysis();
   DisableTimer1();
   HistoryAppend(move);
   PlayCue(move.captured != 0 ? 4 : 6);
@@ -147,16 +156,59 @@ void AfterMove() {
   } else {
     game.turnState = TurnState::GameOver;
     if (result == kCheckmate) PlayCue(7);
-    Scene().overlayKind = OverlayKind::ContinueWindow;
-    Scene().OverlayHover = 0;
+    OpenEndWindow();
   }
-  RestartGameAnalysis();
-  if (game.turnState == TurnState::GameOver) return;
-  if (game.turnState == TurnState::PlayerMove || game.turnState == TurnState::ChoosePromotion) {
-    game.turnState = TurnState::ComputerThinking;
+  const bool playerMoved =
+      game.turnState == TurnState::PlayerMove || game.turnState == TurnState::ChoosePromotion;
+  if (playerMoved) {
+    game.ThinkingTicks = 0;
+    AnalyseForComputer();
   } else {
-    game.turnState = TurnState::PlayerMove;
+    AnalyseForPlayer();
   }
+  if (game.turnState == TurnState::GameOver) return;
+  game.turnState = playerMoved ? TurnState::ComputerThinking : TurnState::PlayerMove;
+}
+
+void AnalyseForComputer() {
+  RestartGameAnalysis(LevelSteps(Settings().Difficulty));
+}
+
+void AnalyseForPlayer() {
+  if (Settings().BestVariant == 1) {
+    RestartGameAnalysis();
+  } else {
+    StopGameAnalysis();
+  }
+}
+
+void BestVariantSwitch() {
+  CycleBestVariant();
+  // The computer's thinking and its slide keep their analysis; the landing hands over.
+  if (game.turnState == TurnState::ComputerThinking || game.turnState == TurnState::ComputerSlides)
+    return;
+  AnalyseForPlayer();
+}
+
+void AdvanceThinking() {
+  if (game.turnState != TurnState::ComputerThinking) return;
+  ++game.ThinkingTicks;
+  // Only the levels: "Time Limit" moves by the clock (ClockTick).
+  if (Settings().TimeLimit != 0 || game.ThinkingTicks < kMinimumThinkingTicks) return;
+  if (GameAnalysisFinished() || game.ThinkingTicks >= kLevelCeilingTicks) StartComputerMove();
+}
+
+void OpenEndWindow() {
+  game.EndWindowPending = Scene().screenMode != ScreenMode::Game;
+  if (game.EndWindowPending) return;
+  Scene().overlayKind = OverlayKind::ContinueWindow;
+  Scene().OverlayHover = 0;
+}
+
+void ShowPendingEndWindow() {
+  if (!game.EndWindowPending || Scene().screenMode != ScreenMode::Game) return;
+  game.EndWindowPending = false;
+  if (game.turnState == TurnState::GameOver) OpenEndWindow();
 }
 
 }  // namespace vellara

@@ -34,6 +34,9 @@ struct GameState {
   PointF SlideStep;
   Point SlidePixel;         // where the sliding piece is drawn
   int PromotionChoice = 0;  // kind 2..5 under the pointer while choosing, else 0
+  int ThinkingTicks = 0;    // process ticks since the computer's turn began
+  // The game ended away from the game screen: its end-of-game window opens there.
+  bool EndWindowPending = false;
 };
 
 GameState& Game();
@@ -47,5 +50,22 @@ void FinishSlide();
 void PromotionHover(int x, int y);
 void ChoosePromotion();
 void AfterMove();
+
+// The analysis after a change of the board. The computer's starts with its level's step
+// limit; the player's runs only for the "Best variant" line and is stopped without it.
+void AnalyseForComputer();
+void AnalyseForPlayer();
+// Options row 9: cycles "Best Variant"; on the player's turn the analysis follows it.
+void BestVariantSwitch();
+
+// The process tick's share of the computer's thinking at the levels: its move once the
+// analysis has completed the level's step, after at least kMinimumThinkingTicks, or at
+// kLevelCeilingTicks whatever the analysis has reached.
+void AdvanceThinking();
+
+// Opens the end-of-game window on the game screen: at once there, or when the game screen
+// shows again (see ShowPendingEndWindow).
+void OpenEndWindow();
+void ShowPendingEndWindow();
 
 }  // namespace vellara

@@ -1,5 +1,7 @@
 #include "gfx/frame_recorder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -88,7 +90,10 @@ bool FrameRecorder::Commit() {
     recording_.Reset();
     return false;
   }
+  lastClip_ = covers && !stale_ ? ChangedArea() : std::nullopt;
+  if (lastClip_) target_.SetClip(&*lastClip_);
   Replay();
+  if (lastClip_) target_.SetClip(nullptr);
   ++framesDrawn_;
   // Only a frame that covers the whole buffer is a picture that can be repeated; after any
   // other the buffer's content depends on what came before.
@@ -99,6 +104,59 @@ bool FrameRecorder::Commit() {
   }
   recording_.Reset();
   return true;
+}
+
+std::optional<ClipRect> FrameRecorder::ChangedArea() const {
+  if (recording_.ops != shown_.ops || recording_.indices != shown_.indices ||
+      recording_.vertices.size() != shown_.vertices.size()) {
+    return std::nullopt;
+  }
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  const auto include = [&](const Vertex& v) {
+    if (!any) {
+      left = right = v.x;
+      top = bottom = v.y;
+      any = true;
+    }
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
+    top = std::min(top, v.y);
+    bottom = std::max(bottom, v.y);
+  };
+  const auto same = [](const Vertex& a, const Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+  };
+  for (const Op& op : recording_.ops) {
+    if (op.op != OpKind::kDraw) continue;
+    const std::size_t corners = op.kind == PrimitiveKind::kTriangles ? 3
+                                : op.kind == PrimitiveKind::kLines   ? 2
+                                                                     : 1;
+    // A primitive with any vertex changed covers the places of all its vertices, old and
+    // new.
+    for (std::size_t i = 0; i + corners <= op.indexCount; i += corners) {
+      bool changed = false;
+      for (std::size_t k = 0; k < corners; ++k) {
+        const std::uint32_t relative = recording_.indices[op.firstIndex + i + k];
+        if (relative >= op.vertexCount) return std::nullopt;
+        const std::size_t index = op.firstVertex + relative;
+        changed = changed || !same(recording_.vertices[index], shown_.vertices[index]);
+      }
+      if (!changed) continue;
+      for (std::size_t k = 0; k < corners; ++k) {
+        const std::size_t index = op.firstVertex + recording_.indices[op.firstIndex + i + k];
+        include(recording_.vertices[index]);
+        include(shown_.vertices[index]);
+      }
+    }
+  }
+  if (!any) return std::nullopt;  // nothing drawn differs: a change of order or state
+  // Filtering and wide points reach a pixel or two past the vertices.
+  constexpr int kMargin = 2;
+  const int x = static_cast<int>(std::floor(left)) - kMargin;
+  const int y = static_cast<int>(std::floor(top)) - kMargin;
+  return ClipRect{x, y, static_cast<int>(std::ceil(right)) + kMargin - x,
+                  static_cast<int>(std::ceil(bottom)) + kMargin - y};
 }
 
 void FrameRecorder::Replay() {

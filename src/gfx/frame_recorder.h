@@ -4,6 +4,11 @@
 // clocks ticking once a second) then costs a comparison instead of a software-rendered
 // 1024 x 768 frame sixty times a second.
 //
+// A frame that differs from the one shown only in where or how some of its primitives are
+// drawn (the same batches, effects and textures; a clock's digits, a moved piece) is
+// replayed clipped to those primitives' old and new places: outside them the back buffer
+// already holds the new picture.
+//
 // A frame can only be skipped when it starts by clearing the whole back buffer: drawing
 // the same list over what is there would add blended effects up. Texture uploads and
 // releases pass straight through and make the next frame draw, since a new texture may
@@ -12,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "gfx/render_backend.h"
@@ -45,6 +51,8 @@ class FrameRecorder final : public RenderBackend {
   std::uint64_t FramesRepeated() const { return framesRepeated_; }
   // Draw calls of the last committed frame.
   std::size_t LastDrawCalls() const { return lastDrawCalls_; }
+  // The clip of the last committed frame; nullopt when it was drawn whole.
+  const std::optional<ClipRect>& LastClip() const { return lastClip_; }
 
  private:
   enum class OpKind : std::uint8_t { kClear, kState, kDraw };
@@ -67,6 +75,9 @@ class FrameRecorder final : public RenderBackend {
   };
 
   void Replay();
+  // The pixels where the recording differs from the frame shown, when the two have the
+  // same ops and indices; nullopt when they differ otherwise.
+  std::optional<ClipRect> ChangedArea() const;
 
   RenderBackend& target_;
   std::function<bool(std::uint32_t)> clear_;
@@ -74,6 +85,7 @@ class FrameRecorder final : public RenderBackend {
   bool stale_ = true;
   std::uint64_t framesDrawn_ = 0, framesRepeated_ = 0;
   std::size_t lastDrawCalls_ = 0;
+  std::optional<ClipRect> lastClip_;
 };
 
 }  // namespace vellara

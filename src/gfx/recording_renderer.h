@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "gfx/render_backend.h"
@@ -34,10 +35,14 @@ class RecordingRenderer final : public RenderBackend {
   bool Draw(PrimitiveKind kind, std::span<const Vertex> vertices,
             std::span<const std::uint32_t> indices, std::uint32_t effect,
             TextureId texture) override;
+  void SetClip(const ClipRect* c) override {
+    clip = c ? std::optional<ClipRect>(*c) : std::nullopt;
+  }
 
   std::map<TextureId, Texture> textures;
   std::vector<DrawCall> calls;
   CanvasState state;
+  std::optional<ClipRect> clip;  // as last set
   int stateSets = 0;
   bool failTextures = false;  // CreateTexture fails while set
   bool failDraws = false;     // Draw records the call and reports it dropped while set

@@ -29,6 +29,12 @@ struct CanvasState {
   bool alphaTesting = false;  // with blending on, drop pixels of alpha 0
 };
 
+// A rectangle of back-buffer pixels, x to the right and y downwards from the top left.
+struct ClipRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
@@ -42,6 +48,9 @@ class RenderBackend {
   virtual bool Draw(PrimitiveKind kind, std::span<const Vertex> vertices,
                     std::span<const std::uint32_t> indices, std::uint32_t effect,
                     TextureId texture) = 0;
+  // Limits the clear and the draws that follow to `clip`, nullptr for the whole buffer. A
+  // backend may ignore it and draw everything: the picture is the same.
+  virtual void SetClip(const ClipRect* clip) { (void)clip; }
 };
 
 }  // namespace vellara

@@ -60,7 +60,7 @@ void OptionsClick(int row) {
     case 8:
       return CycleSoundEffects();
     case 9:
-      return CycleBestVariant();
+      return BestVariantSwitch();
     case 10:
       return BackToMenu();
     default:
@@ -134,7 +134,35 @@ void GameKey(char key) {
   }
 }
 
+// Runs one handler; when it changed the screen or the overlay, the hover values follow
+// the pointer where it is now, so that a click without motion acts on what it is over.
+class HoverFollowsPointer {
+ public:
+  HoverFollowsPointer() : screen_(Scene().screenMode), overlay_(Scene().overlayKind) {}
+  ~HoverFollowsPointer() {
+    if (Scene().screenMode != screen_ || Scene().overlayKind != overlay_) RefreshHover();
+  }
+  HoverFollowsPointer(const HoverFollowsPointer&) = delete;
+  HoverFollowsPointer& operator=(const HoverFollowsPointer&) = delete;
+
+ private:
+  ScreenMode screen_;
+  OverlayKind overlay_;
+};
+
 }  // namespace
+
+void RefreshHover() {
+  Presentation& scene = Scene();
+  const int x = scene.MouseX;
+  const int y = scene.MouseY;
+  const bool gameScreen = scene.screenMode == ScreenMode::Game;
+  const bool boardInPlay = BoardInPlay();
+  scene.OverlayHover = scene.overlayKind != OverlayKind::NoOverlay ? OverlayRowAt(x, y) : 0;
+  scene.ToolbarHover = gameScreen ? ToolbarSlotAt(x, y) : 0;
+  Game().HoverSquare = boardInPlay ? SquareAtPoint(x, y) : 0;
+  if (boardInPlay && Game().turnState == TurnState::ChoosePromotion) PromotionHover(x, y);
+}
 
 void SetApplicationControl(ApplicationControl* control) {
   application = control;
@@ -189,6 +217,7 @@ void FormMouseMove(int x, int y) {
 }
 
 void FormMouseDown(int x, int y) {
+  const HoverFollowsPointer follow;
   Presentation& scene = Scene();
   scene.MouseX = x;
   scene.MouseY = y;
@@ -205,6 +234,7 @@ void FormMouseDown(int x, int y) {
 }
 
 void FormKeyPress(char key) {
+  const HoverFollowsPointer follow;
   switch (Scene().screenMode) {
     case ScreenMode::Title:
       if (key != kEscapeKey) return;
@@ -213,17 +243,21 @@ void FormKeyPress(char key) {
     case ScreenMode::Game:
       return GameKey(key);
     case ScreenMode::Credits:
+    case ScreenMode::Help:
       if (key == kEscapeKey) BackToMenu();
       return;
-    case ScreenMode::Help:
     case ScreenMode::Startup:
       return;
   }
 }
 
 void TimerProcess() {
+  const HoverFollowsPointer follow;
+  // A turn that begins when a slide lands this tick counts its thinking from the next.
+  const bool thinking = Game().turnState == TurnState::ComputerThinking;
   AnimateScene();
   if (Game().SlideRunning) AdvanceSlide();
+  if (thinking) AdvanceThinking();
 }
 
 }  // namespace vellara

@@ -16,4 +16,9 @@ void TimerProcess();  // 60 times a second
 // The toolbar action of slot 1..9 (0 and anything else: nothing).
 void ToolbarAction(int slot);
 
+// Sets every hover value (overlay row, toolbar slot, board square, promotion box) for the
+// pointer where it is now, as the screen and overlay now stand. The handlers above call it
+// whenever they changed the screen or the overlay.
+void RefreshHover();
+
 }  // namespace vellara

@@ -32,7 +32,7 @@ void SceneReady() {
   Scene().PulseHeight = 20;
   Scene().PulseStep = -1;
   Game().turnState = TurnState::PlayerMove;
-  RestartGameAnalysis();
+  AnalyseForPlayer();
   PlayMusic(kTitleTrack);
 }
 

@@ -29,7 +29,10 @@ void DeviceRender(GfxCanvas& canvas, GfxImages& images, GfxFonts& fonts) {
       break;
   }
   DrawOverlay(r);
-  if (Game().turnState == TurnState::ChoosePromotion) DrawPromotionChooser(r);
+  // The chooser belongs to the game screen; a pending choice waits there.
+  if (scene.screenMode == ScreenMode::Game && Game().turnState == TurnState::ChoosePromotion) {
+    DrawPromotionChooser(r);
+  }
   r.Pattern("cursor", 0, scene.MouseX, scene.MouseY, kEffectBlend);
 }
 

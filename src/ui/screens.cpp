@@ -1,6 +1,7 @@
 #include "ui/screens.h"
 
 #include "game/board.h"
+#include "game/turn.h"
 #include "ui/audio_cues.h"
 #include "ui/presentation.h"
 
@@ -11,6 +12,8 @@ void Show(ScreenMode screen, OverlayKind overlay) {
   Scene().screenMode = screen;
   Scene().overlayKind = overlay;
   Scene().OverlayHover = 0;
+  // A game that ended while the player was away shows its end here.
+  ShowPendingEndWindow();
 }
 
 }  // namespace

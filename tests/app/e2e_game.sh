@@ -40,12 +40,15 @@ sleep 1.5
 shot 05_player_moved
 # The computer answers when its 3 s are up; its piece then slides.
 if $pixels; then
-  # The Brunettes' half of the figure board changes when their piece has moved.
+  # The Brunettes' first move leaves their two back ranks, down to just below the h7 square's
+  # centre, which the player's e2-e4 does not reach: compared with the screen before the
+  # player moved, so that a loaded machine whose screenshot of the player's move comes after
+  # the reply still sees it.
   read -r ax ay < <("$POINTS" square a8)
-  read -r hx hy < <("$POINTS" square h5)
+  read -r hx hy < <("$POINTS" square h7)
   replied() {
     "$screen" shot "$SCREENS/06_computer_replied.png" "$WX" "$WY" "$WW" "$WH" &&
-      "$screen" differ "$SCREENS/05_player_moved.png" "$SCREENS/06_computer_replied.png" \
+      "$screen" differ "$SCREENS/04_game.png" "$SCREENS/06_computer_replied.png" \
         $((ax - 40)) $((ay - 120)) $((hx - ax + 80)) $((hy - ay + 140))
   }
   wait_until 12 replied || fail "the computer did not reply"

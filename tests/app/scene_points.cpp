@@ -12,9 +12,9 @@
 #include <string>
 
 #include "game/board.h"
-#include "gfx/scene_viewport.h"
 #include "game/game_analysis.h"
 #include "game/turn.h"
+#include "gfx/scene_viewport.h"
 #include "ui/presentation.h"
 #include "ui/scene.h"
 
@@ -23,9 +23,10 @@ namespace {
 
 class NoAnalysis final : public GameAnalysis {
  public:
-  void Restart() override {}
+  void Restart(int) override {}
   void Stop() override {}
   std::optional<EngineMove> BestMove() override { return std::nullopt; }
+  bool Finished() override { return false; }
 };
 
 template <typename HitTest>

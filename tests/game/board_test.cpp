@@ -36,7 +36,7 @@ TEST_F(BoardTest, NewGameStartsFromTheInitialPositionWithThePlayersArmy) {
     Board().MoveSeconds = 3;
     Game().PickedPiece = 5;
     HistoryAppend(EngineMove{1, 2, 1, 0, 0, 0});
-    const int restarts = analysis.restarts;
+    analysis.Restart(0);
     NewGame();
     EXPECT_EQ(Board().Squares, kStartSnapshot);
     EXPECT_EQ(Board().SideToMove, army == 1 ? 1 : -1);
@@ -48,7 +48,7 @@ TEST_F(BoardTest, NewGameStartsFromTheInitialPositionWithThePlayersArmy) {
     EXPECT_EQ(Board().MoveSeconds, 0);
     EXPECT_EQ(Game().PickedPiece, 0);
     EXPECT_EQ(History().Count, 0);
-    EXPECT_EQ(analysis.restarts, restarts + 1);
+    EXPECT_FALSE(analysis.running);  // the player's turn, and no best variant to show
     EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
   }
 }

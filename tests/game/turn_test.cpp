@@ -272,6 +272,40 @@ TEST_F(TurnTest, GameEnds) {
   }
 }
 
+TEST_F(TurnTest, ReplayingIntoAFinishedGameShowsItOver) {
+  struct Case {
+    const char* name;
+    std::initializer_list<testing::Placed> pieces;
+    const char* from;
+    const char* to;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"mate",
+       {{"g1", 6}, {"a1", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}},
+       "a1",
+       "a8",
+       "Game Over. Blondes wins"},
+      {"stalemate", {{"b6", 6}, {"d7", 5}, {"a8", -6}}, "d7", "c7", "Game Over. Draw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpBoard(c.pieces, kBlondes);
+    PlayerMove(Sq(c.from), Sq(c.to));
+    ASSERT_EQ(Game().turnState, TurnState::GameOver);
+    ClickOverlayRow(1);  // " Cancel"
+    ClickToolbar(7);
+    ASSERT_EQ(Game().turnState, TurnState::PlayerMove);
+    audio.Clear();
+    ClickToolbar(8);
+    EXPECT_EQ(Game().turnState, TurnState::GameOver);
+    EXPECT_EQ(StatusText(), c.status);
+    EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
+    EXPECT_EQ(audio.effects, std::vector<int>{3});  // the replay's, no second end cue
+    ClickOverlayRow(1);
+  }
+}
+
 TEST_F(TurnTest, MateGivenByPromotionIsFoundAfterTheChoice) {
   SetUpBoard({{"f6", 6}, {"a7", 1}, {"h8", -6}, {"h7", -1}}, kBlondes);
   ClickSquare(Sq("a7"));
@@ -307,6 +341,39 @@ TEST_F(TurnTest, SlideSteps) {
     EXPECT_TRUE(Game().SlideRunning);
   }
   Game().SlideRunning = false;
+}
+
+TEST_F(TurnTest, ASlideFromE2ToE4TakesSixteenStepsOnEitherBackground) {
+  // e2 stands at (325, 474) and e4 at (383, 392) on the Fortress board, 82 pixels up and
+  // 58 across: 5 pixels a step upwards and 5 x 58 / 82 across, landing within 5 pixels
+  // after 16 steps. The Town board is the same moved by (13, 73).
+  struct Case {
+    int background;
+    Point start, firstStep, eighthStep, last;
+  };
+  const Case cases[] = {
+      {1, {325, 474}, {329, 469}, {353, 434}, {382, 394}},
+      {2, {338, 547}, {342, 542}, {366, 507}, {395, 467}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.background);
+    Settings().Background = c.background;
+    NewGame();
+    ClickSquare(Sq("e2"));
+    ClickSquare(Sq("e4"));
+    ASSERT_TRUE(Game().SlideRunning);
+    EXPECT_EQ(Game().SlidePixel, c.start);
+    std::vector<Point> path;
+    while (Game().SlideRunning && path.size() < 100) {
+      TimerProcess();
+      path.push_back(Game().SlidePixel);
+    }
+    ASSERT_EQ(path.size(), 16u);
+    EXPECT_EQ(path[0], c.firstStep);
+    EXPECT_EQ(path[7], c.eighthStep);
+    EXPECT_EQ(path.back(), c.last);
+    EXPECT_EQ(GetSquare(Sq("e4")), 1);
+  }
 }
 
 TEST_F(TurnTest, AShortSlideEndsAtItsFirstStep) {

@@ -107,6 +107,46 @@ TEST_F(FrameRecorderTest, AnyChangeToTheFrameDrawsIt) {
   }
 }
 
+TEST_F(FrameRecorderTest, AFrameThatMovesAPrimitiveIsDrawnOverItsOldAndNewPlaceOnly) {
+  FrameSpec frame;
+  Show(frame);
+  EXPECT_FALSE(recorder_.LastClip()) << "the first frame is drawn whole";
+  // The second quad (100, 50)-(108, 58) moves to (104, 61): both places, two pixels more.
+  frame.quads[1].x = 104;
+  frame.quads[1].y = 61;
+  EXPECT_TRUE(Show(frame));
+  EXPECT_EQ(recorder_.LastClip(), (ClipRect{98, 48, 16, 23}));
+  EXPECT_FALSE(target_.clip) << "the clip ends with the frame";
+  // A colour or a texture coordinate counts as well; the first quad is (10, 20)-(18, 28).
+  frame.quads[0].colour ^= 0x10;
+  EXPECT_TRUE(Show(frame));
+  EXPECT_EQ(recorder_.LastClip(), (ClipRect{8, 18, 12, 12}));
+
+  struct Case {
+    const char* what;
+    std::function<void(FrameSpec&)> change;
+  } whole[] = {
+      {"one draw more", [](FrameSpec& f) { f.quads.push_back(Quad{}); }},
+      {"another effect", [](FrameSpec& f) { f.quads[0].effect = 1285; }},
+      {"another texture", [](FrameSpec& f) { f.quads[1].texture = 7; }},
+  };
+  for (const Case& c : whole) {
+    SCOPED_TRACE(c.what);
+    FrameSpec changed;
+    Show(changed);
+    c.change(changed);
+    EXPECT_TRUE(Show(changed));
+    EXPECT_FALSE(recorder_.LastClip());
+  }
+  // Nor over a buffer whose picture is unknown.
+  FrameSpec moved;
+  Show(moved);
+  recorder_.Invalidate();
+  moved.quads[0].x += 1;
+  EXPECT_TRUE(Show(moved));
+  EXPECT_FALSE(recorder_.LastClip());
+}
+
 TEST_F(FrameRecorderTest, TexturesAndALostBufferDrawTheNextFrame) {
   const FrameSpec frame;
   Show(frame);

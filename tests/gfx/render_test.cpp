@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "gfx/frame_recorder.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_device.h"
 #include "gfx/gfx_font.h"
@@ -259,6 +260,33 @@ TEST_F(RenderTest, BatchingKeepsDrawOrder) {
   EXPECT_EQ(At(51, 51), 0xFFFFFFFFu);
   EXPECT_EQ(At(60, 50), 0xFF0000FFu);
   EXPECT_EQ(At(61, 50), 0xFFFFFFFFu);
+}
+
+TEST_F(RenderTest, AFrameThatMovesOneRectangleRedrawsOnlyWhereItWasAndIs) {
+  // A blended square over a backdrop: it moves from (100, 100) to (130, 110).
+  const auto scene = [&](int x, int y) {
+    return [&, x, y] {
+      canvas_.FillRectColor(0, 0, kW, kH, 0xFF203040u, 1);
+      canvas_.FillRectColor(300, 300, 40, 40, 0xFF00FF00u, 1);
+      canvas_.FillRectColor(x, y, 20, 20, 0x800000FFu, 1284);
+    };
+  };
+  Frame(0xFF000000u, scene(100, 100));
+  const std::uint32_t blended = At(105, 105);
+  Frame(0xFF000000u, scene(130, 110));
+  ASSERT_TRUE(display_.Recorder()->LastClip().has_value()) << "the second frame is clipped";
+  EXPECT_EQ(At(105, 105), 0xFF203040u) << "no trace where the square was";
+  EXPECT_EQ(At(135, 115), blended) << "blended once where it is";
+  EXPECT_EQ(At(320, 320), 0xFF00FF00u);
+  EXPECT_EQ(At(600, 600), 0xFF203040u);
+  // The clipped picture is the whole picture.
+  const std::vector<std::uint32_t> clipped = pixels_;
+  display_.Repaint();
+  Frame(0xFF000000u, scene(100, 100));
+  Frame(0xFF000000u, [] {});
+  Frame(0xFF000000u, scene(130, 110));
+  ASSERT_FALSE(display_.Recorder()->LastClip().has_value());
+  EXPECT_EQ(pixels_, clipped);
 }
 
 TEST_F(RenderTest, BackBufferSurvivesPresentingAndFlipWorks) {

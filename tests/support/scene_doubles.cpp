@@ -42,6 +42,19 @@ void FakeTimer1::Enable() {
   enabled = true;
 }
 
+void ScriptedAnalysis::Restart(int limit) {
+  ++restarts;
+  running = true;
+  finished = false;
+  stepLimit = limit;
+}
+
+void ScriptedAnalysis::Stop() {
+  ++stops;
+  running = false;
+  finished = false;
+}
+
 std::optional<EngineMove> ScriptedAnalysis::BestMove() {
   if (withhold) return std::nullopt;
   if (scripted) {

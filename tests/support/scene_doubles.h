@@ -52,15 +52,19 @@ class RecordingApplication final : public ApplicationControl {
 };
 
 // Answers at once: a scripted move if one is set, else the first legal move of
-// the board.
+// the board. Its steps complete only when a test says so (`finished`).
 class ScriptedAnalysis final : public GameAnalysis {
  public:
-  void Restart() override { ++restarts; }
-  void Stop() override { ++stops; }
+  void Restart(int limit) override;
+  void Stop() override;
   std::optional<EngineMove> BestMove() override;
+  bool Finished() override { return running && finished; }
 
   int restarts = 0;
   int stops = 0;
+  bool running = false;                // started and not stopped since
+  int stepLimit = 0;                   // of the last restart
+  bool finished = false;               // the running analysis has reached its step limit
   bool withhold = false;               // as if nothing were published yet
   std::optional<EngineMove> scripted;  // used once
 };

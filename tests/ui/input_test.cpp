@@ -66,6 +66,26 @@ TEST_F(InputTest, ToolbarSlotNineOpensTheContinueWindowWithoutPressingIt) {
   EXPECT_EQ(Scene().overlayKind, OverlayKind::NoOverlay);
 }
 
+TEST_F(InputTest, AClickWithoutMotionActsOnWhatThePointerIsOverNow) {
+  ClickMenu(1);
+  ClickToolbar(9);
+  ClickOverlayRow(3);  // " Menu"
+  ClickMenu(1);        // "play game": the pointer is on the menu row, off the toolbar
+  EXPECT_EQ(Scene().ToolbarHover, 0);
+  FormMouseDown(Scene().MouseX, Scene().MouseY);
+  EXPECT_EQ(Scene().overlayKind, OverlayKind::NoOverlay);
+
+  // A window that opens under the pointer is hovered where the pointer is.
+  MoveTo(SquareCentre(Sq("e2")));
+  ASSERT_EQ(Game().HoverSquare, Sq("e2"));
+  FormKeyPress(kEscapeKey);
+  EXPECT_EQ(Game().HoverSquare, 0);
+  ClickMenu(3);  // "options": its row 3 lies where the menu's row 3 was
+  EXPECT_EQ(Scene().OverlayHover, 3);
+  FormMouseDown(Scene().MouseX, Scene().MouseY);
+  EXPECT_EQ(Settings().TimeLimit, 2);
+}
+
 TEST_F(InputTest, SizeBoundsByToolbarAndKeys) {
   ClickMenu(1);
   for (int i = 0; i < 30; ++i) ClickToolbar(2);
@@ -122,8 +142,10 @@ TEST_F(InputTest, KeysByScreen) {
   FormKeyPress(kEscapeKey);  // options open: back to the menu
   EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
   ClickMenu(2);
-  FormKeyPress(kEscapeKey);  // help: nothing
-  EXPECT_EQ(Scene().screenMode, ScreenMode::Help);
+  FormKeyPress(kEscapeKey);  // help: back to the menu, like the credits
+  EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
+  EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
+  ClickMenu(2);
   ClickOverlayRow(1);
   EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
   ClickMenu(4);
@@ -143,12 +165,12 @@ TEST_F(InputTest, ZeroStartsANewGameAndLeavesTheWindowOpen) {
   ClickMenu(1);
   PlayerMove(Sq("e2"), Sq("e4"));
   ClickToolbar(9);
-  const int restarts = analysis.restarts;
+  ASSERT_TRUE(analysis.running);  // the computer's
   FormKeyPress('0');
   EXPECT_EQ(Board().Squares, kStartSnapshot);
   EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
   EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
-  EXPECT_EQ(analysis.restarts, restarts + 1);
+  EXPECT_FALSE(analysis.running);
 }
 
 TEST_F(InputTest, QuitEndsTheApplication) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -77,10 +78,34 @@ TEST_F(PresentationTest, CarouselStaysBetweenPiAndTwoPi) {
   AnimateScene();
   EXPECT_DOUBLE_EQ(Scene().CarouselPhase, std::numbers::pi);
   EXPECT_DOUBLE_EQ(Scene().CarouselStep, 0.01);
-  const double r = std::numbers::pi / 3 * 80;
-  EXPECT_EQ(Scene().CarouselX[0],
-            static_cast<int>(std::nearbyint(std::sin(std::numbers::pi) * r)) + 192);
-  EXPECT_EQ(Scene().CarouselY[0], static_cast<int>(std::nearbyint(-r)) + 426);
+}
+
+TEST_F(PresentationTest, CarouselPiecesStandOnTheBreathingRing) {
+  // Worked out by hand: piece i at angle (i - 1) x 0.523 + phase, radius phase / 3 x 80,
+  // around (192, 426).
+  constexpr double kPi = std::numbers::pi;
+  struct Case {
+    double phase;  // before the tick, whose step is -0.01
+    std::array<int, 12> x, y;
+  };
+  const Case cases[] = {
+      {2 * kPi,  // the first tick: 2 pi - 0.01, the widest ring
+       {190, 274, 336, 359, 338, 278, 194, 110, 48, 25, 46, 106},
+       {593, 572, 511, 428, 344, 282, 259, 280, 340, 423, 507, 569}},
+      {kPi + 0.005,  // held at pi, the narrowest
+       {192, 150, 119, 108, 119, 150, 192, 234, 264, 276, 265, 234},
+       {342, 353, 384, 426, 468, 498, 510, 499, 468, 426, 385, 354}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phase);
+    Scene().CarouselPhase = c.phase;
+    Scene().CarouselStep = -0.01;
+    AnimateScene();
+    for (std::size_t i = 0; i < 12; ++i) {
+      EXPECT_EQ(Scene().CarouselX[i], c.x[i]) << "piece " << i + 1;
+      EXPECT_EQ(Scene().CarouselY[i], c.y[i]) << "piece " << i + 1;
+    }
+  }
 }
 
 TEST_F(PresentationTest, CreditsScrollWrapsOnlyOnTheCreditsScreen) {

@@ -208,9 +208,9 @@ TEST_F(SceneRenderTest, FiguresStandOnTheirAnchorsNearerOnesLater) {
   testing::SetUpBoard({{"h1", 6}}, 1);
   const auto moved = Frame().SpritesOf("vellara_piece_2");
   ASSERT_EQ(moved.size(), 1u);
-  const FigurePlacement expected = PlaceFigure(6, {505, 650});
-  EXPECT_EQ(moved[0].x, expected.topLeft.x);
-  EXPECT_EQ(moved[0].y, expected.topLeft.y);
+  // Centre (505, 650), row scale 0.6065: the anchor (35, 173) becomes (21, 105).
+  EXPECT_EQ(moved[0].x, 484);
+  EXPECT_EQ(moved[0].y, 545);
 }
 
 // The pixels of the pillars on `square`, n high, as DrawSquareHighlight lays them out.
@@ -363,11 +363,12 @@ TEST_F(SceneRenderTest, SlidingPieceFollowsItsPixel) {
   Game().ArrivalPiece = -1;
   Game().SlidePixel = {400, 400};
   const auto figures = Frame().SpritesOf("vellara_piece_2");
-  const FigurePlacement expected = PlaceFigure(-1, {400, 400});
   ASSERT_FALSE(figures.empty());
   EXPECT_EQ(figures.back().pattern, 6);
-  EXPECT_EQ(figures.back().x, expected.topLeft.x);
-  EXPECT_EQ(figures.back().y, expected.topLeft.y);
+  // Row scale at y 400: (0.6 + 86 / 785) x 0.59 = 0.4186; the anchor (49, 169) becomes
+  // (21, 71).
+  EXPECT_EQ(figures.back().x, 379);
+  EXPECT_EQ(figures.back().y, 329);
   EXPECT_EQ(figures.back().effect, 260u);
 }
 
@@ -425,6 +426,66 @@ TEST_F(SceneRenderTest, PromotionChooserOverTheOverlayAndThePointerOverAll) {
 
   Board().SideToMove = -1;
   EXPECT_EQ(Frame().SpritesOf("piece_1").at(0).pattern, 7);  // the Brunettes' knight
+}
+
+TEST_F(SceneRenderTest, ThePromotionChooserShowsOnlyOnTheGameScreen) {
+  const auto chooserBoxes = [](const testing::RecordedFrame& frame) {
+    return std::count_if(frame.rects.begin(), frame.rects.end(),
+                         [](const auto& r) { return r.x == 630 && r.width == 90; });
+  };
+  GameWith({{"e1", 6}, {"g7", 1}, {"e8", -6}});
+  PlayerMove(Sq("g7"), Sq("g8"));
+  ASSERT_EQ(Game().turnState, TurnState::ChoosePromotion);
+  EXPECT_EQ(chooserBoxes(Frame()), 4);
+  for (void (*away)() : {BackToMenu, ShowHelp, ShowCredits, ShowOptions, AskQuit}) {
+    away();
+    EXPECT_EQ(chooserBoxes(Frame()), 0) << static_cast<int>(Scene().screenMode);
+  }
+  // The choice is still pending for the game screen.
+  EXPECT_EQ(Game().turnState, TurnState::ChoosePromotion);
+  Scene().screenMode = ScreenMode::Game;
+  Scene().overlayKind = OverlayKind::NoOverlay;
+  EXPECT_EQ(chooserBoxes(Frame()), 4);
+}
+
+TEST_F(SceneRenderTest, HelpTipsAndOptionLabelsReadAsWritten) {
+  struct Case {
+    void (*show)();
+    const char* text;
+    float x, y;
+  };
+  const Case cases[] = {
+      {ShowHelp, "Black pieces at bottom", 130, 72},
+      {ShowHelp, "White pieces at bottom", 130, 132},
+      {ShowHelp, "Increase vellara pieces size", 130, 192},
+      {ShowHelp, "Decrease vellara pieces size", 130, 252},
+      {ShowHelp, "Hidden classic board", 130, 312},
+      {ShowHelp, "Show classic board", 130, 372},
+      {ShowHelp, "Increase classic board size", 130, 432},
+      {ShowHelp, "Decrease classic board size", 130, 492},
+      {ShowHelp, "Move back", 130, 552},
+      {ShowHelp, "Move forward", 130, 612},
+      {ShowHelp, "Back to Main Menu", 130, 672},
+      {ShowOptions, "Your Army", 60, 70},
+      {ShowOptions, "Difficulty", 60, 110},
+      {ShowOptions, "Time Limit", 60, 150},
+      {ShowOptions, "Vellara Mode", 60, 190},
+      {ShowOptions, "Background", 60, 230},
+      {ShowOptions, "Classic Board", 60, 270},
+      {ShowOptions, "Music", 60, 310},
+      {ShowOptions, "Sound Effects", 60, 350},
+      {ShowOptions, "Best Variant", 60, 390},
+      {ShowOptions, "Back to Menu", 60, 430},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    c.show();
+    const auto runs = Frame().TextsEqual(c.text);
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const auto& run) {
+      return run.font == 2 && run.x == c.x && run.y == c.y;
+    }));
+    BackToMenu();
+  }
 }
 
 TEST_F(SceneRenderTest, DialogWindowsAndTheirHoveredButtons) {

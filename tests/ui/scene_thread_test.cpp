@@ -13,6 +13,7 @@
 #include "engine/position.h"
 #include "game/board.h"
 #include "game/clock.h"
+#include "game/levels.h"
 #include "game/settings.h"
 #include "game/turn.h"
 #include "scene_doubles.h"
@@ -132,7 +133,10 @@ TEST_F(SceneThreadTest, ACompleteGameFromPlayGameToRematch) {
   EXPECT_NE(GameBoardState(), kPlayOn);
   EXPECT_EQ(StatusText().rfind("Game Over. ", 0), 0u);
   const bool mate = GameBoardState() == kCheckmate;
+  // The end's analysis runs for the best-variant line only: on at once when it is chosen.
+  BestVariantSwitch();
   EXPECT_TRUE(WaitForText(mate ? "Mate" : "Draw"));
+  BestVariantSwitch();
   EXPECT_EQ(std::count(audio.effects.begin(), audio.effects.end(), 7), mate ? 1 : 0);
   // The computer's moves sounded 4 or 6 as they started.
   EXPECT_GT(std::count(audio.effects.begin(), audio.effects.end(), 6) +
@@ -170,6 +174,36 @@ TEST_F(SceneThreadTest, TakeBackHandsThePlayerTheComputersArmy) {
   for (int i = 0; i < 3; ++i) ClickToolbar(8);
   EXPECT_EQ(History().Current, 3);
   EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
+}
+
+TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
+  std::mt19937 random(5);
+  StartFromMenu();
+  EXPECT_FALSE(AnalysisRunning());  // nobody needs one on the player's turn
+  CycleDifficulty();                // "Easy"
+  PlayersTurn(random);
+  ASSERT_EQ(Game().turnState, TurnState::ComputerThinking);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!AnalysisFinished() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(AnalysisFinished());
+  EXPECT_EQ(CompletedAnalysisSteps(), kLevelSteps[0]);
+  int ticks = 0;
+  while (Game().turnState == TurnState::ComputerThinking && ticks < kLevelCeilingTicks) {
+    TimerProcess();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, kMinimumThinkingTicks);
+  ASSERT_EQ(Game().turnState, TurnState::ComputerSlides);
+  FinishSlides();
+  EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
+  EXPECT_FALSE(AnalysisRunning());
+  // The best variant brings the player's analysis at once, and takes it away again.
+  BestVariantSwitch();
+  EXPECT_TRUE(AnalysisRunning());
+  EXPECT_TRUE(WaitForPublishedMove());
+  BestVariantSwitch();
+  EXPECT_FALSE(AnalysisRunning());
 }
 
 TEST_F(SceneThreadTest, SoakOfRandomInput) {

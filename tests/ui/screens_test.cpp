@@ -7,6 +7,7 @@
 #include "game/turn.h"
 #include "scene_doubles.h"
 #include "ui/audio_cues.h"
+#include "ui/input.h"
 #include "ui/presentation.h"
 
 namespace vellara {
@@ -18,7 +19,8 @@ TEST_F(ScreensTest, StartUpShowsTheTitleWithTheMenuAndTheTitleTheme) {
   EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
   EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
   EXPECT_EQ(audio.tracks, std::vector<int>{1});
-  EXPECT_EQ(analysis.restarts, 1);
+  // Nobody needs an analysis yet: no game, and the best variant is off.
+  EXPECT_FALSE(analysis.running);
 }
 
 TEST_F(ScreensTest, ScreenActionsAndTheirMusic) {
@@ -62,6 +64,66 @@ TEST_F(ScreensTest, BackToMenuLeavesTheGameRunning) {
   StartGame();  // a new game, not the interrupted one
   EXPECT_EQ(Board().Squares, kStartSnapshot);
   EXPECT_FALSE(Game().SlideRunning);
+}
+
+TEST_F(ScreensTest, AGameThatEndsAwayFromTheBoardKeepsEveryScreensWayOut) {
+  struct Case {
+    const char* name;
+    void (*away)();
+    ScreenMode screen;
+    OverlayKind overlay;
+  };
+  const Case cases[] = {
+      {"help", ShowHelp, ScreenMode::Help, OverlayKind::BackToMenuButton},
+      {"credits", ShowCredits, ScreenMode::Credits, OverlayKind::BackToMenuButton},
+      {"menu", BackToMenu, ScreenMode::Title, OverlayKind::MainMenu},
+      {"options", ShowOptions, ScreenMode::Title, OverlayKind::OptionsWindow},
+      {"quit", AskQuit, ScreenMode::Title, OverlayKind::QuitConfirm},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartGame();
+    // The computer mates on the back rank as soon as its time is up.
+    testing::SetUpBoard({{"g1", 6},
+                         {"f2", 1},
+                         {"g2", 1},
+                         {"h2", 1},
+                         {"b2", 1},
+                         {"h8", -6},
+                         {"a8", -4},
+                         {"g7", -1},
+                         {"h7", -1}},
+                        kBlondes);
+    PlayerMove(testing::Sq("b2"), testing::Sq("b3"));
+    c.away();
+    analysis.scripted = testing::FindMove(testing::Sq("a8"), testing::Sq("a1"));
+    ASSERT_TRUE(analysis.scripted);
+    audio.Clear();
+    Seconds(3);
+    FinishSlides();
+    ASSERT_EQ(Game().turnState, TurnState::GameOver);
+    EXPECT_EQ(audio.effects, (std::vector<int>{6, 3, 7}));
+    EXPECT_EQ(Scene().screenMode, c.screen);
+    EXPECT_EQ(Scene().overlayKind, c.overlay);
+    // The end-of-game window waits for the game screen.
+    Scene().screenMode = ScreenMode::Game;
+    Scene().overlayKind = OverlayKind::NoOverlay;
+    ShowPendingEndWindow();
+    EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
+  }
+}
+
+TEST_F(ScreensTest, HelpAndCreditsLeaveByEscOrTheirButton) {
+  for (void (*show)() : {ShowHelp, ShowCredits}) {
+    show();
+    FormKeyPress(kEscapeKey);
+    EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
+    EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
+    show();
+    ClickOverlayRow(1);
+    EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
+    EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
+  }
 }
 
 TEST_F(ScreensTest, ShowCreditsStartsFromTheFirstLine) {
@@ -121,14 +183,22 @@ TEST_F(ScreensTest, AudioFailuresAreSwallowed) {
   audio.failing = false;
 }
 
-TEST_F(ScreensTest, WithoutAnAudioOutputEverythingIsSilent) {
+TEST_F(ScreensTest, WithoutAnAudioOutputTheGameGoesOnSilently) {
   SetGameAudio(nullptr);
   PlayCue(3);
-  PlayMusic(kMainTrack);
-  MusicSwitch();
+  StartGame();
+  PlayerMove(testing::Sq("e2"), testing::Sq("e4"));
+  MusicSwitch();  // the switch still switches
   StopMusicPlaying();
+  EXPECT_EQ(Settings().Music, 2);
+  EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
+  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  // An output installed later hears only what comes after it: nothing was kept back.
   SetGameAudio(&audio);
-  EXPECT_EQ(audio.tracks, std::vector<int>{1});
+  MusicSwitch();
+  BackToMenu();
+  EXPECT_TRUE(audio.effects.empty());
+  EXPECT_EQ(audio.tracks, (std::vector<int>{1, 1}));  // start-up's, then the menu's
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "game/settings.h"
@@ -63,10 +64,11 @@ TEST(TextsTest, CreditsGroupsAndColours) {
   EXPECT_EQ(CreditsLineAt(1).text, "idea and programming:");
   EXPECT_EQ(CreditsLineAt(2).text, " ");
   EXPECT_EQ(CreditsLineAt(41).text, "special thanks:");
+  // The twelve grey lines, every fifth from line 1; all others are white.
+  const std::set<int> grey = {1, 6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56};
   for (int line = 1; line <= 80; ++line) {
     const CreditsLine c = CreditsLineAt(line);
-    const bool grey = (line - 1) % 5 == 0 && line <= 56;
-    EXPECT_EQ(c.colour, grey ? 0xFFAAAAAAu : 0xFFFFFFFFu) << line;
+    EXPECT_EQ(c.colour, grey.contains(line) ? 0xFFAAAAAAu : 0xFFFFFFFFu) << line;
     const int within = (line - 1) % 5;
     if (line <= 45 && within == 2) {
       EXPECT_EQ(c.text.substr(0, 5), "     ");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace vellara {
 namespace {
@@ -89,6 +90,7 @@ struct GlRenderer::State {
   std::uint32_t effect = 0;
   TextureId texture = 0;
   CanvasState canvas;
+  std::optional<ClipRect> clip;
 };
 
 GlRenderer::GlRenderer(int sceneWidth, int sceneHeight) : s_(std::make_unique<State>()) {
@@ -191,11 +193,28 @@ void GlRenderer::Invalidate() {
   s_->known = false;
 }
 
+void GlRenderer::SetClip(const ClipRect* clip) {
+  s_->clip.reset();
+  if (clip != nullptr) s_->clip = *clip;
+  ApplyClip();
+}
+
+void GlRenderer::ApplyClip() const {
+  if (!s_->clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  // GL counts rows from the bottom of the buffer.
+  const ClipRect& c = *s_->clip;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(c.x, s_->sceneHeight - c.y - c.height, std::max(c.width, 0), std::max(c.height, 0));
+}
+
 void GlRenderer::SetState(const CanvasState& state) {
   s_->canvas = state;
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_SCISSOR_TEST);
+  ApplyClip();
   if (state.dithering) {
     glEnable(GL_DITHER);
   } else {

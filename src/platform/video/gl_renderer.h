@@ -35,6 +35,9 @@ class GlRenderer final : public RenderBackend {
   bool Draw(PrimitiveKind kind, std::span<const Vertex> vertices,
             std::span<const std::uint32_t> indices, std::uint32_t effect,
             TextureId texture) override;
+  void SetClip(const ClipRect* clip) override;
+  // Sets GL's scissor to the clip, or turns it off without one; the clear uses it too.
+  void ApplyClip() const;
   // Forgets the GL state it believes is set (after someone else changed it).
   void Invalidate();
 

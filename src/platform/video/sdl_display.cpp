@@ -245,7 +245,12 @@ bool SdlDisplay::State::ClearBackBuffer(std::uint32_t argb) {
   SDL_GL_MakeCurrent(window, context);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
+  // A frame replayed over part of the buffer clears only that part.
+  if (renderer) {
+    renderer->ApplyClip();
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
                static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
                static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>(argb >> 24) / 255.0f);

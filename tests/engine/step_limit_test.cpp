@@ -1,0 +1,79 @@
+// An analysis with a step limit ends by itself once that many deepening steps are done.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.h"
+#include "test_support.h"
+
+namespace vellara {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool WaitUntilFinished(std::chrono::seconds bound = 20s) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  while (!AnalysisFinished()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+class StepLimitTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetGameBoard(&board_); }
+  void TearDown() override {
+    StopAnalysis();
+    SetGameBoard(nullptr);
+  }
+  void Show(const std::string& fen) {
+    const FenPosition position = testing::Fen(fen);
+    board_.Set(position.snapshot, position.side);
+  }
+  FixedBoardProvider board_;
+};
+
+constexpr const char* kItalian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w - - 4 4";
+
+TEST_F(StepLimitTest, TheAnalysisEndsAfterItsLastStep) {
+  Show(kItalian);
+  for (int limit : {1, 2, 3}) {
+    SCOPED_TRACE(limit);
+    RestartAnalysis(limit);
+    ASSERT_TRUE(WaitUntilFinished());
+    EXPECT_EQ(CompletedAnalysisSteps(), limit);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(CompletedAnalysisSteps(), limit);  // and deepens no further
+    ASSERT_TRUE(EngineBestMove().has_value());
+    auto position = testing::Load(kItalian);
+    bool legal = false;
+    for (int i = 0; i < MoveCount(*position); ++i)
+      legal |= MoveAt(*position, i) == *EngineBestMove();
+    EXPECT_TRUE(legal);
+  }
+}
+
+TEST_F(StepLimitTest, ARestartedOrStoppedAnalysisHasNotFinished) {
+  Show(kItalian);
+  StartAnalysis(1);
+  ASSERT_TRUE(WaitUntilFinished());
+  RestartAnalysis();  // no limit: deepens until stopped
+  EXPECT_FALSE(AnalysisFinished());
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(AnalysisFinished());
+  StopAnalysis();
+  EXPECT_FALSE(AnalysisFinished());
+}
+
+TEST_F(StepLimitTest, ADecidedPositionFinishesAtOnce) {
+  Show("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");  // the Brunettes are mated
+  StartAnalysis(3);
+  ASSERT_TRUE(WaitUntilFinished());
+  EXPECT_EQ(EngineVariantText(), "Mate");
+  EXPECT_FALSE(EngineBestMove().has_value());
+}
+
+}  // namespace
+}  // namespace vellara
