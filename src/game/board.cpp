@@ -2,6 +2,7 @@
 
 #include "engine/position.h"
 #include "game/game_analysis.h"
+#include "game/game_record.h"
 #include "game/settings.h"
 #include "game/timer1.h"
 #include "game/turn.h"
@@ -181,6 +182,7 @@ void NewGame() {
     board.Squares = kStartSnapshot;
     board.SideToMove = Settings().Army == 1 ? kBlondes : kBrunettes;
   }
+  RecordGameStart();
   board.BoardOrigin = kBoardOrigins;
   board.MoveTimeLimits = kMoveTimeLimits;
   GameState& game = Game();
