@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kNoOwner = -1;  // the figure standing there now
 constexpr int kVacated = -2;  // emptied by the line
-constexpr double kOpacity[kGhostPlies] = {0.62, 0.46, 0.34, 0.25};
+constexpr double kOpacity[kGhostPlies] = {0.68, 0.54, 0.42, 0.32};
 
 struct Cache {
   PublishedVariant variant;

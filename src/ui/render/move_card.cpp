@@ -78,9 +78,11 @@ ScreenBox PortraitBox(const RenderContext& r) {
   int width = 0, height = 0;
   if (picked == 0 || !r.PatternSize("vellara_piece_1", PiecePattern(picked), width, height))
     return {};
+  // The figure stands on (834, 632) with its body around that column; the sprite's wide
+  // transparent sides and its top, above the shorter figures, do not count.
   const Point anchor = PieceAnchor(picked);
-  return {834 - RoundHalfEven(anchor.x * 3.33), 632 - RoundHalfEven(anchor.y * 3.33), width,
-          height};
+  const int top = 632 - RoundHalfEven(anchor.y * 3.33);
+  return {834 - width / 4, top + height / 6, width / 2, 632 + 8 - (top + height / 6)};
 }
 
 ScreenBox MoveCardBox(const RenderContext& r) {
@@ -88,7 +90,8 @@ ScreenBox MoveCardBox(const RenderContext& r) {
   const MoveDiagram diagram = DiagramFor(picked, VellaraModeOn());
   const ScreenBox portrait = PortraitBox(r);
   if (diagram.size == 0 || portrait.width == 0) return {};
-  ScreenBox card{portrait.left - kGap - kCardWidth, 250, kCardWidth, CardHeight(diagram)};
+  // Below the toolbar and the icon, left of the portrait, above the board's far corner.
+  ScreenBox card{portrait.left - kGap - kCardWidth, 64, kCardWidth, CardHeight(diagram)};
   if (card.left < 10) card.left = 10;
   return card;
 }
@@ -123,7 +126,8 @@ void DrawMoveCard(const RenderContext& r) {
       if (mark == DiagramMark::kPiece) {
         int w = 0, h = 0;
         if (r.PatternSize("piece_1", PiecePattern(picked), w, h) && w > 0 && h > 0) {
-          const double scale = static_cast<double>(cell) / std::max(w, h);
+          // The icons have wide margins: the figure itself fills the cell.
+          const double scale = 2.3 * cell / std::max(w, h);
           r.PatternScaled("piece_1", PiecePattern(picked), x + (cell - w * scale) / 2,
                           y + (cell - h * scale) / 2, scale, kEffectBlend);
         }

@@ -13,7 +13,7 @@ struct ScreenBox {
   }
 };
 
-// The portrait of the picked piece as drawn at its settled size; empty when none shows.
+// The body of the picked piece's portrait at its settled size; empty when none shows.
 ScreenBox PortraitBox(const RenderContext& r);
 // Where the card of the picked piece goes (beside the portrait), and its size.
 ScreenBox MoveCardBox(const RenderContext& r);
