@@ -13,10 +13,10 @@
 #include <string>
 
 #include "game/board.h"
-#include "gfx/scene_viewport.h"
 #include "game/game_analysis.h"
 #include "game/settings.h"
 #include "game/turn.h"
+#include "gfx/scene_viewport.h"
 #include "ui/presentation.h"
 #include "ui/scene.h"
 
