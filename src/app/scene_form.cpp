@@ -16,6 +16,7 @@
 #include "platform/window/sdl_message_box.h"
 #include "platform/window/sdl_scene_window.h"
 #include "ui/audio_cues.h"
+#include "ui/game_transfer.h"
 #include "ui/input.h"
 #include "ui/scene.h"
 #include "ui/scene_render.h"
@@ -114,6 +115,7 @@ SceneForm::SceneForm()
   }
   SetGameAudio(audio_.get());
   SetApplicationControl(this);
+  SetClipboard(&clipboard_);
   Trace("sound");
 
   FormCreate();
@@ -121,6 +123,7 @@ SceneForm::SceneForm()
 
 SceneForm::~SceneForm() {
   SetApplicationControl(nullptr);
+  SetClipboard(nullptr);
   SetGameAudio(nullptr);
   audio_.reset();
   SetTimer1(nullptr);

@@ -14,6 +14,7 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
 #include "gfx/gfx_timer.h"
+#include "platform/clipboard/sdl_clipboard.h"
 #include "platform/video/sdl_clock.h"
 #include "platform/video/sdl_display.h"
 #include "platform/window/sdl_events.h"
@@ -79,6 +80,7 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   // sound system could not be set up at all (the game is then silent).
   std::unique_ptr<SdlGameAudio> audio_;
 
+  SdlClipboard clipboard_;  // Ctrl+C and Ctrl+V on the game screen
   SdlEventPump pump_;
   std::unique_ptr<FramePacer> pacer_;
   bool running_ = true;

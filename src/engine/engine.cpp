@@ -26,6 +26,7 @@ void LowerThreadPriority() {
 void PublishText(std::string text) {
   std::lock_guard<std::mutex> hold(engine.publishLock);
   engine.text = std::move(text);
+  engine.variant.moves.clear();
 }
 
 void PublishMove(const EngineMove& move) {
@@ -41,6 +42,7 @@ BoardCopy ReadBoard() {
 // Reloads the root and resets the window.
 void LoadRoot(AlphaBeta& searcher, const BoardCopy& copy) {
   searcher.rootSide = copy.side;
+  searcher.rootSnapshot = copy.snapshot;
   LoadPosition(searcher.rootPosition, copy.snapshot, copy.side);
   searcher.alpha = kRootAlpha;
   searcher.beta = kRootBeta;
@@ -90,10 +92,11 @@ void SetGameBoard(GameBoardProvider* board) {
   engine.board = board;
 }
 
-void PublishAnalysis(const EngineMove& move, std::string text) {
+void PublishAnalysis(const EngineMove& move, std::string text, PublishedVariant variant) {
   std::lock_guard<std::mutex> hold(engine.publishLock);
   engine.bestMove = move;
   engine.text = std::move(text);
+  engine.variant = std::move(variant);
 }
 
 void AnalysisLoop() {
@@ -157,6 +160,11 @@ std::optional<EngineMove> EngineBestMove() {
 std::string EngineVariantText() {
   std::lock_guard<std::mutex> hold(engine.publishLock);
   return engine.text;
+}
+
+PublishedVariant EngineVariant() {
+  std::lock_guard<std::mutex> hold(engine.publishLock);
+  return engine.variant;
 }
 
 PositionState GameBoardState() {

@@ -9,11 +9,22 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/board_provider.h"
 #include "engine/position.h"
 
 namespace vellara {
+
+// The published best variant as moves: the line of the text, from the board and side the
+// search started from (the text of an earlier analysis stays until a new root move is
+// recorded, so the root tells which board the moves belong to). Empty after "Mate" or
+// "Draw".
+struct PublishedVariant {
+  BoardSnapshot root{};
+  Army side = 0;
+  std::vector<EngineMove> moves;
+};
 
 // The record where the game and the analysis thread meet; one instance.
 struct Engine {
@@ -21,6 +32,7 @@ struct Engine {
   std::mutex publishLock;              // guards bestMove and text together
   std::optional<EngineMove> bestMove;  // nullopt while invalid
   std::string text;                    // best-variant text, "Mate" or "Draw"
+  PublishedVariant variant;            // the text's line as moves, under the same lock
   std::atomic<bool> stop{false};
   std::thread analysisThread;  // the one engine thread, or none
   GameBoardProvider* board = nullptr;
@@ -44,6 +56,7 @@ bool AnalysisFinished();
 
 std::optional<EngineMove> EngineBestMove();
 std::string EngineVariantText();
+PublishedVariant EngineVariant();
 PositionState GameBoardState();
 
 // A uniformly drawn move of the position's list; the list must not be empty.
@@ -52,8 +65,8 @@ EngineMove RandomMove(const EnginePosition& position);
 // The thread's body; runs the deepening steps until the stop flag is set.
 void AnalysisLoop();
 
-// Called by the search when it records a root move: move and text as one unit.
-void PublishAnalysis(const EngineMove& move, std::string text);
+// Called by the search when it records a root move: move, text and line as one unit.
+void PublishAnalysis(const EngineMove& move, std::string text, PublishedVariant variant = {});
 
 // The deepening steps of one analysis run synchronously on the caller's thread, on a
 // fixed board: the benchmark's and the tests' way to search without the thread. Uses

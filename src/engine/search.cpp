@@ -1,5 +1,7 @@
 #include "engine/search.h"
 
+#include <span>
+
 #include "engine/engine.h"
 #include "engine/evaluate.h"
 #include "engine/make_move.h"
@@ -25,7 +27,9 @@ void RecordRootMove(const EngineMove& move, std::int32_t score, const std::strin
   searcher.RootBestScore = score;
   searcher.bestMove = move;
   searcher.bestLine = line;
-  PublishAnalysis(move, searcher.bestLine + " " + ScoreText(score));
+  const std::span<const EngineMove> moves = searcher.lines.Line(1);
+  PublishAnalysis(move, searcher.bestLine + " " + ScoreText(score),
+                  {searcher.rootSnapshot, searcher.rootSide, {moves.begin(), moves.end()}});
 }
 
 }  // namespace
@@ -38,6 +42,7 @@ SearchCounters& TheSearchCounters() {
 }
 
 SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta) {
+  searcher.lines.Clear(depth);
   // 1. A stop abandons the node; its result is never used.
   if (Stopping()) return {};
   ++counters.nodes;
@@ -82,6 +87,7 @@ SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta)
       node.variation = MoveText(move);
       node.variation += ' ';
       node.variation += child.variation;
+      searcher.lines.Extend(depth, move);
       if (depth == 1 && best >= searcher.RootBestScore && !Stopping())
         RecordRootMove(move, best, node.variation);
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/position.h"
+#include "engine/variant_table.h"
 
 namespace vellara {
 
@@ -43,6 +44,8 @@ struct AlphaBeta {
   std::int32_t RootBestScore = kRootAlpha;  // best of all steps of one analysis
   std::string rootVariation;
   std::string bestLine;
+  BoardSnapshot rootSnapshot{};         // the board the root position was loaded from
+  VariantTable<kMaxSearchDepth> lines;  // the moves of each node's line, beside its text
 };
 
 AlphaBeta& TheSearcher();

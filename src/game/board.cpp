@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/position.h"
+#include "game/game_record.h"
 #include "game/settings.h"
 #include "game/timer1.h"
 #include "game/turn.h"
@@ -195,6 +196,7 @@ void NewGame() {
     board.Squares = kStartSnapshot;
     board.SideToMove = Settings().Army == 1 ? kBlondes : kBrunettes;
   }
+  RecordGameStart();
   board.BoardOrigin = kBoardOrigins;
   board.MoveTimeLimits = kMoveTimeLimits;
   GameState& game = Game();

@@ -5,8 +5,10 @@
 #include "game/turn.h"
 #include "ui/application.h"
 #include "ui/audio_cues.h"
+#include "ui/game_transfer.h"
 #include "ui/presentation.h"
 #include "ui/screens.h"
+#include "ui/status_notice.h"
 
 namespace vellara {
 namespace {
@@ -129,6 +131,10 @@ void GameKey(char key) {
       return StepClassicBoardSize(-1);
     case '0':
       return NewGame();
+    case kCopyKey:
+      return CopyGameToClipboard();
+    case kPasteKey:
+      return PasteGameFromClipboard();
     default:
       return;
   }
@@ -258,6 +264,7 @@ void TimerProcess() {
   AnimateScene();
   if (Game().SlideRunning) AdvanceSlide();
   if (thinking) AdvanceThinking();
+  TickNotice();
 }
 
 }  // namespace vellara

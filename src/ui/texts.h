@@ -26,6 +26,18 @@ inline constexpr std::array<std::string_view, 11> kToolbarTips = {"Black pieces 
                                                                   "Move forward",
                                                                   "Back to Main Menu"};
 
+// The Help screen's keys beside the toolbar legend: the key, then what it does in a game.
+inline constexpr int kHelpKeyX = 560;
+inline constexpr int kHelpKeyTextX = 640;
+struct HelpKeyLine {
+  std::string_view key;
+  std::string_view text;
+};
+inline constexpr std::array<HelpKeyLine, 2> kHelpKeys = {{
+    {"Ctrl+C", "Copy the game as PGN"},
+    {"Ctrl+V", "Paste a FEN or PGN as a new game"},
+}};
+
 inline constexpr std::array<std::string_view, 2> kQuitButtons = {" Cancel", " Quit"};
 inline constexpr std::array<std::string_view, 3> kContinueButtons = {" Cancel", " Rematch",
                                                                      " Menu"};

@@ -4,6 +4,7 @@
 //   toolbar N                                        the middle of toolbar slot N
 //   promotion KIND                                   the chooser's piece of kind 2..5
 //   square NAME                                      SquareCentre of a square such as e2
+//   background N                                     the squares that follow on background N
 // A query "fit W H" first makes the points that follow window points of a W x H window
 // showing the scene scaled to fit and centred, as in full screen.
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "game/board.h"
 #include "game/game_analysis.h"
+#include "game/settings.h"
 #include "game/turn.h"
 #include "gfx/scene_viewport.h"
 #include "ui/presentation.h"
@@ -93,6 +95,10 @@ int main(int argc, char** argv) {
           },
           n, x, y);
       ++i;
+    } else if (what == "background") {
+      Settings().Background = n == 2 ? 2 : 1;
+      ++i;
+      continue;
     } else if (what == "square" && i + 1 < argc && std::strlen(argv[i + 1]) == 2) {
       const char* name = argv[++i];
       const int square = (8 - (name[1] - '0')) * 8 + (name[0] - 'a') + 1;

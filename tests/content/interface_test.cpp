@@ -18,6 +18,8 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
 #include "gfx/gfx_wiring.h"
+#include "ui/game_transfer.h"
+#include "ui/move_diagram.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -194,6 +196,25 @@ void ExpectFits(const std::vector<Placed>& cases, const std::function<Box(const 
   }
 }
 
+// Every status-line notice of the clipboard keys, the refusals at their longest.
+std::vector<std::string> NoticeTexts() {
+  const std::string no(kNoticeRefusedPrefix);
+  return {std::string(kNoticeCopied),
+          std::string(kNoticeNotCopied),
+          std::string(kNoticePasted),
+          no + "the clipboard holds no text",
+          no + "FEN rank 8 has more than 8 files",
+          no + "FEN board has an unknown piece 'W'",
+          no + "FEN needs at least a board and a side to move",
+          no + "PGN FEN tag: FEN side to move must be 'w' or 'b'",
+          no + "PGN move 188... Nbxd7+! cannot be played here (Vellara Mode is off)",
+          no + "the Brunettes have more than 16 pieces",
+          no + "the Brunettes are in check but not to move",
+          no + "the Brunettes have 16 kings",
+          no + "a pawn stands on the first or last rank",
+          no + "only the two kings are left"};
+}
+
 // Every text of the tables, for the coverage check.
 std::vector<std::string> TableTexts() {
   std::vector<std::string> all;
@@ -217,6 +238,11 @@ std::vector<std::string> TableTexts() {
         kStatusSelectPiece, kBestVariantPrefix, kClockSeparator, kVersionText}) {
     all.emplace_back(t);
   }
+  for (const HelpKeyLine& line : kHelpKeys) {
+    all.emplace_back(line.key);
+    all.emplace_back(line.text);
+  }
+  for (const std::string& t : NoticeTexts()) all.push_back(t);
   for (int code = -6; code <= 6; ++code) all.emplace_back(PieceName(code));
   for (int line = 1; line <= kCreditsLines; ++line) all.emplace_back(CreditsLineAt(line).text);
   all.push_back(ClockText(0) + "0123456789");
@@ -460,6 +486,46 @@ TEST_F(InterfaceContent, HelpAndCreditsLinesFitTheScreen) {
     if (text == " ") continue;
     // A line stays within its 24-pixel pitch.
     cases.push_back({"credits", 2, text, 100, 300, true, {100, 300, 1024, 324}});
+  }
+  ExpectFits(cases, [](const Placed& c) { return TextInk(c.font, c.text, c.x, c.y, c.shadow); });
+}
+
+TEST_F(InterfaceContent, HelpKeysAndNoticesFitTheirPlaces) {
+  std::vector<Placed> cases;
+  for (std::size_t k = 0; k < kHelpKeys.size(); ++k) {
+    const int y = 72 + 60 * static_cast<int>(k);
+    // The key ends before its text; both stay within the legend's row, right of the tips.
+    cases.push_back({"help key",
+                     2,
+                     std::string(kHelpKeys[k].key),
+                     kHelpKeyX,
+                     y,
+                     true,
+                     {kHelpKeyX, y - 10, kHelpKeyTextX - 4, y + 50}});
+    cases.push_back({"help key text",
+                     2,
+                     std::string(kHelpKeys[k].text),
+                     kHelpKeyTextX,
+                     y,
+                     true,
+                     {kHelpKeyTextX, y - 10, 1024, y + 50}});
+  }
+  for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
+    const Box tip =
+        TextInk(2, std::string(kToolbarTips[static_cast<std::size_t>(k)]), 130, 72 + 60 * k, true);
+    EXPECT_LT(tip.right, kHelpKeyX) << kToolbarTips[static_cast<std::size_t>(k)];
+  }
+  // A notice takes the status line's place: it ends before the left clock panel.
+  for (const std::string& notice : NoticeTexts())
+    cases.push_back({"notice", 2, notice, 17, 726, true, {17, 713, 664, 768}});
+  // The move card's title and legend lines stay inside the card (204 pixels, 12 of margin).
+  for (int code = -6; code <= 6; ++code) {
+    if (code == 0) continue;
+    cases.push_back(
+        {"card title", 2, std::string(PieceName(code)), 0 + 12, 74, true, {12, 64, 204 - 6, 100}});
+    for (const DiagramLegend& line : DiagramFor(code, true).legend)
+      cases.push_back(
+          {"card legend", 1, std::string(line.text), 28, 300, true, {28, 294, 204 - 6, 316}});
   }
   ExpectFits(cases, [](const Placed& c) { return TextInk(c.font, c.text, c.x, c.y, c.shadow); });
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/notation.h"
 #include "game/board.h"
 #include "game/settings.h"
 #include "game/turn.h"
@@ -387,6 +389,43 @@ TEST_F(SceneRenderTest, BestVariantLineOnlyWhenChosen) {
   EXPECT_EQ(line->font, 3);
   EXPECT_EQ(line->x, 17);
   EXPECT_EQ(line->text.rfind("Best variant: ", 0), 0u) << line->text;
+}
+
+TEST_F(SceneRenderTest, GhostsStandAmongTheFiguresAndTheirMarkersOverThem) {
+  GameWith({{"e1", 6}, {"e8", -6}, {"a2", 1}});
+  // The line a2-a4, Ke8-e7, published for this board.
+  PublishedVariant line{Board().Squares, Board().SideToMove, {}};
+  for (auto [from, to] : {std::pair{"a2", "a4"}, std::pair{"e8", "e7"}}) {
+    const auto move = testing::FindMove(testing::Sq(from), testing::Sq(to));
+    ASSERT_TRUE(move) << from << to;
+    line.moves.push_back(*move);
+    SetSquare(testing::Sq(to), GetSquare(testing::Sq(from)));  // the next ply's board
+    SetSquare(testing::Sq(from), 0);
+    SetSideToMove(static_cast<Army>(-Board().SideToMove));
+  }
+  testing::SetUpBoard({{"e1", 6}, {"e8", -6}, {"a2", 1}}, kBlondes);
+  PublishAnalysis(line.moves.front(), "a4 Ke7  +0", line);
+  EXPECT_EQ(Frame().SpritesOf("vellara_piece_2").size(), 3u);  // "Best Variant" is "No"
+  Settings().BestVariant = 1;
+  const auto frame = Frame();
+  const auto figures = frame.SpritesOf("vellara_piece_2");
+  ASSERT_EQ(figures.size(), 5u);
+  // From far to near: the king on e8, the Brunettes' ghost on e7, the ghost pawn on a4,
+  // the pawn on a2, the king on e1; each ply's marker after all of them.
+  const Point e7 = SquareCentre(testing::Sq("e7")), a4 = SquareCentre(testing::Sq("a4"));
+  EXPECT_LT(figures[1].y, e7.y);
+  EXPECT_GT(figures[1].x + figures[1].width, e7.x);
+  EXPECT_LT(figures[2].x, a4.x);
+  EXPECT_GT(figures[2].x + figures[2].width, a4.x);
+  const auto marker = std::find_if(frame.rects.begin(), frame.rects.end(), [&](const auto& r) {
+    return r.y > a4.y && r.y < a4.y + 14 && r.x < a4.x && r.x + r.width > a4.x;
+  });
+  ASSERT_NE(marker, frame.rects.end());
+  EXPECT_GT(marker->order, figures.back().order);
+  EXPECT_EQ(frame.TextsEqual("1").size() + frame.TextsEqual("2").size(), 2u);
+  // A picked piece hides them.
+  Game().SelectedSquare = testing::Sq("e1");
+  EXPECT_EQ(Frame().SpritesOf("vellara_piece_2").size(), 3u);
 }
 
 TEST_F(SceneRenderTest, PromotionChooserOverTheOverlayAndThePointerOverAll) {

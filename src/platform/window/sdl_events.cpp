@@ -47,6 +47,12 @@ void Deliver(const SDL_Event& e, const SdlTimer1& timer1, const SdlEventPump::Co
         case SDLK_TAB:
           receiver.KeyPress(9);
           return;
+        case SDLK_c:
+          if ((e.key.keysym.mod & KMOD_CTRL) != 0 && e.key.repeat == 0) receiver.KeyPress(3);
+          return;
+        case SDLK_v:
+          if ((e.key.keysym.mod & KMOD_CTRL) != 0 && e.key.repeat == 0) receiver.KeyPress(22);
+          return;
         default:
           return;
       }

@@ -1,6 +1,7 @@
 // The event pump: SDL's window, mouse, key and Timer1 events turned into the calls a
 // window of ours answers, on the calling (window) thread. Characters arrive as typed text;
-// Esc, Enter, Backspace and Tab as their control characters (27, 13, 8, 9).
+// Esc, Enter, Backspace and Tab as their control characters (27, 13, 8, 9), and Ctrl+C and
+// Ctrl+V as theirs (3 and 22).
 // Only the .cpp includes SDL.
 #pragma once
 

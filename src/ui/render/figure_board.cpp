@@ -8,7 +8,9 @@
 #include "gfx/gfx_canvas.h"
 #include "ui/board_geometry.h"
 #include "ui/presentation.h"
+#include "ui/render/ghost_figures.h"
 #include "ui/render/render_context.h"
+#include "ui/variant_ghosts.h"
 
 namespace vellara {
 namespace {
@@ -42,11 +44,18 @@ void DrawFigureBoard(const RenderContext& r) {
     }
     if (hover > 0 && selected == 0) DrawSquareHighlight(r, hover, HighlightKind::kPlain);
   }
-  // a8 to h1: nearer figures cover farther ones.
+  // a8 to h1: nearer figures cover farther ones; the best variant's ghosts stand among them.
+  const GhostLine& ghosts = VisibleGhostLine();
   for (int square = 1; square <= 64; ++square) {
     const int code = GetSquare(square);
-    if (code != 0) DrawFigurePiece(r, square, code);
+    if (code != 0 && ghosts.Fades(square)) {
+      DrawFadingFigure(r, square, code);
+    } else if (code != 0) {
+      DrawFigurePiece(r, square, code);
+    }
+    DrawGhostsOn(r, ghosts, square);
   }
+  DrawGhostMarkers(r, ghosts);
 }
 
 void DrawSquareHighlight(const RenderContext& r, int square, HighlightKind kind) {

@@ -15,9 +15,11 @@
 #include "ui/presentation.h"
 #include "ui/render/classic_board.h"
 #include "ui/render/figure_board.h"
+#include "ui/render/move_card.h"
 #include "ui/render/render_context.h"
 #include "ui/render/screen_layers.h"
 #include "ui/scene_render.h"
+#include "ui/status_notice.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -79,10 +81,15 @@ void DrawGameScreen(const RenderContext& r) {
   if (settings.Background == 1) r.Pattern("ground", 2, 0, 0, kEffectCopy);
   if (settings.Background == 2) r.Pattern("ground", 3, 0, 0, kEffectCopy);
   DrawClocks(r);
-  r.ShadowText(2, StatusText(), 17, 726, kShadowGrey, 0xFF00FFFFu);
+  if (NoticeShown()) {
+    r.ShadowText(2, NoticeText(), 17, 726, kShadowGrey, NoticeColour());
+  } else {
+    r.ShadowText(2, StatusText(), 17, 726, kShadowGrey, 0xFF00FFFFu);
+  }
   DrawFigureBoard(r);
   DrawSlidingPiece(r);
   DrawPortrait(r);
+  DrawMoveCard(r);
   if (settings.ClassicBoard > 1) DrawClassicBoard(r);
   if (settings.BestVariant == 1) {
     r.ShadowText(3, std::string(kBestVariantPrefix) + EngineVariantText(), 17, 688, kShadowGrey,

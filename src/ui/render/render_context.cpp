@@ -1,5 +1,7 @@
 #include "ui/render/render_context.h"
 
+#include <cmath>
+
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
@@ -40,6 +42,49 @@ void RenderContext::PatternScaled(std::string_view image, int pattern, double x,
 void RenderContext::FillRect(int left, int top, int width, int height, std::uint32_t colour,
                              std::uint32_t effect) const {
   canvas_.FillRectColor(left, top, width, height, colour, effect);
+}
+
+void RenderContext::PatternTinted(std::string_view image, int pattern, double x, double y,
+                                  double scale, std::uint32_t colour, std::uint32_t effect) const {
+  const GfxImage* found = Drawable(image, pattern);
+  PatternRegion region;
+  if (found == nullptr || !found->GetPatternRegion(pattern, region)) return;
+  const float left = static_cast<float>(x), top = static_cast<float>(y);
+  const float w = static_cast<float>(RoundHalfEven(found->VisibleWidth() * scale));
+  const float h = static_cast<float>(RoundHalfEven(found->VisibleHeight() * scale));
+  canvas_.DrawTexturedQuad(*found, region,
+                           {{{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}}},
+                           {colour, colour, colour, colour}, effect);
+}
+
+void RenderContext::FillDisc(int cx, int cy, int radius, std::uint32_t colour) const {
+  for (int dy = -radius; dy <= radius; ++dy) {
+    const int half = static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy)));
+    canvas_.FillRectColor(cx - half, cy + dy, 2 * half + 1, 1, colour, kEffectBlend);
+  }
+}
+
+bool RenderContext::PatternSize(std::string_view image, int pattern, int& width,
+                                int& height) const {
+  const GfxImage* found = Drawable(image, pattern);
+  if (found == nullptr) return false;
+  width = found->VisibleWidth();
+  height = found->VisibleHeight();
+  return true;
+}
+
+int RenderContext::TextWidth(int font, std::string_view text) const {
+  const GfxFont* found = Printable(font);
+  if (found == nullptr) return 0;
+  double width = 0;
+  for (unsigned char c : text) {
+    const int glyph = c - found->FirstLetter();
+    const double advance = glyph >= 0 && glyph < found->GlyphCount()
+                               ? found->Advance(glyph) + found->LetterSpacing()
+                               : found->Image()->VisibleWidth() * found->BlankSpacing;
+    width += (advance + double{found->Interleave}) * double{found->Scale};
+  }
+  return static_cast<int>(width);
 }
 
 void RenderContext::Text(int font, std::string_view text, int x, int y,

@@ -33,6 +33,15 @@ class RenderContext {
                      std::uint32_t effect) const;
   void FillRect(int left, int top, int width, int height, std::uint32_t colour,
                 std::uint32_t effect) const;
+  // A filled disc of horizontal spans around (cx, cy), effect 1284.
+  void FillDisc(int cx, int cy, int radius, std::uint32_t colour) const;
+  // PatternScaled with every texel multiplied by `colour` (its alpha makes it see-through).
+  void PatternTinted(std::string_view image, int pattern, double x, double y, double scale,
+                     std::uint32_t colour, std::uint32_t effect) const;
+  // The unscaled size of the image's patterns; false when it cannot be drawn.
+  bool PatternSize(std::string_view image, int pattern, int& width, int& height) const;
+  // The pen's advance over the text in the font, 0 when it cannot be printed.
+  int TextWidth(int font, std::string_view text) const;
 
   // Text in one colour, effect 1284.
   void Text(int font, std::string_view text, int x, int y, std::uint32_t colour) const;

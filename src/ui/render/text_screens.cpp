@@ -28,6 +28,12 @@ void DrawHelpScreen(const RenderContext& r) {
     r.ShadowText(2, kToolbarTips[static_cast<std::size_t>(k)], 130, 72 + 60 * k, 0xFF000000u,
                  0xFFDEDEDEu);
   }
+  // The keys, in the legend's rows on the right half.
+  for (std::size_t k = 0; k < kHelpKeys.size(); ++k) {
+    const int y = 72 + 60 * static_cast<int>(k);
+    r.ShadowText(2, kHelpKeys[k].key, kHelpKeyX, y, 0xFF000000u, 0xFF00FFFFu);
+    r.ShadowText(2, kHelpKeys[k].text, kHelpKeyTextX, y, 0xFF000000u, 0xFFDEDEDEu);
+  }
 }
 
 }  // namespace vellara

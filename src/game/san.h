@@ -1,0 +1,24 @@
+// Standard algebraic notation (SAN) for the game's moves, as PGN readers expect it: piece
+// letter, the origin's file, rank or both when another piece of that kind could go to the
+// same square, "x" for captures, "=Q" for promotions, "O-O" and "O-O-O", "+" for check
+// and "#" for mate. Legality, check and mate are the engine's, under the game's rules.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/types.h"
+
+namespace vellara {
+
+// `move` must be legal for `side` on `before`.
+std::string SanText(const BoardSnapshot& before, Army side, const EngineMove& move);
+
+// The legal move of `side` on `board` that a SAN token names; nullopt when none or more
+// than one does. Lenient the way PGN readers are: "0-0" for "O-O", "x" and "=" optional,
+// check marks and "!?" annotations ignored, extra disambiguation allowed, a promotion
+// without its piece taken as a queen.
+std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::string_view token);
+
+}  // namespace vellara

@@ -1,0 +1,26 @@
+// Games that leave and enter the program through the clipboard: Ctrl+C on the game screen
+// puts the game so far there as PGN, Ctrl+V starts a new game from the FEN or PGN found
+// there. Either says in the status line what it did; a refused paste keeps the game.
+#pragma once
+
+#include <string_view>
+
+namespace vellara {
+
+class Clipboard;
+
+inline constexpr char kCopyKey = 3;    // Ctrl+C
+inline constexpr char kPasteKey = 22;  // Ctrl+V
+
+inline constexpr std::string_view kNoticeCopied = "Game copied to the clipboard as PGN";
+inline constexpr std::string_view kNoticeNotCopied = "The clipboard did not take the game";
+inline constexpr std::string_view kNoticePasted = "New game from the pasted position";
+inline constexpr std::string_view kNoticeRefusedPrefix = "Not pasted: ";
+
+// The clipboard the keys use; nullptr (the default) makes both keys do nothing.
+void SetClipboard(Clipboard* clipboard);
+
+void CopyGameToClipboard();
+void PasteGameFromClipboard();
+
+}  // namespace vellara

@@ -1,0 +1,97 @@
+#include "ui/variant_ghosts.h"
+
+#include <algorithm>
+
+#include "game/board.h"
+#include "game/game_record.h"
+#include "game/settings.h"
+#include "game/turn.h"
+#include "ui/presentation.h"
+
+namespace vellara {
+namespace {
+
+constexpr int kNoOwner = -1;  // the figure standing there now
+constexpr int kVacated = -2;  // emptied by the line
+constexpr double kOpacity[kGhostPlies] = {0.68, 0.54, 0.42, 0.32};
+
+struct Cache {
+  PublishedVariant variant;
+  BoardSnapshot board{};
+  Army side = 0;
+  GhostLine line;
+  bool valid = false;
+};
+
+}  // namespace
+
+GhostLine BuildGhostLine(const PublishedVariant& variant, const BoardSnapshot& board, Army side,
+                         int plies) {
+  GhostLine line;
+  if (variant.root != board || variant.side != side || variant.moves.empty()) return line;
+  // Who stands on each square as the line goes on: the board's own figure, a ghost, or nobody.
+  std::array<int, 64> owner;
+  owner.fill(kNoOwner);
+  BoardSnapshot squares = board;
+  Army mover = side;
+  const int shown = std::min<int>(plies, static_cast<int>(variant.moves.size()));
+  for (int ply = 1; ply <= shown; ++ply) {
+    const EngineMove& move = variant.moves[static_cast<std::size_t>(ply - 1)];
+    const auto [from, to] = MoveSquares(move);
+    if (from < 1 || from > 64 || to < 1 || to > 64) break;
+    const std::size_t target = static_cast<std::size_t>(to - 1);
+    if (squares[target] != 0) {
+      if (owner[target] == kNoOwner) line.fadingSquares[target] = true;
+      if (owner[target] >= 0) line.ghosts[static_cast<std::size_t>(owner[target])].fading = true;
+    }
+    const BoardSnapshot after = ApplyGameMove(squares, mover, move);
+    owner[static_cast<std::size_t>(from - 1)] = kVacated;
+    line.ghosts.push_back({ply, to, after[target], true, false});
+    owner[target] = static_cast<int>(line.ghosts.size()) - 1;
+    // A castling rook that jumped stands as a ghost of the same ply, without a marker.
+    for (int square = 1; square <= 64; ++square) {
+      const std::size_t i = static_cast<std::size_t>(square - 1);
+      if (square == to || square == from || after[i] == squares[i] || after[i] == 0) continue;
+      line.ghosts.push_back({ply, square, after[i], false, false});
+      owner[i] = static_cast<int>(line.ghosts.size()) - 1;
+    }
+    for (std::size_t i = 0; i < 64; ++i) {
+      if (after[i] == 0 && squares[i] != 0 && static_cast<int>(i) != from - 1) owner[i] = kVacated;
+    }
+    squares = after;
+    mover = static_cast<Army>(-mover);
+  }
+  return line;
+}
+
+double GhostOpacity(int ply) {
+  if (ply < 1 || ply > kGhostPlies) return 0.0;
+  return kOpacity[ply - 1];
+}
+
+bool GhostsWanted() {
+  const GameState& game = Game();
+  if (Settings().BestVariant != 1 || Scene().screenMode != ScreenMode::Game) return false;
+  if (game.SelectedSquare != 0 || game.SlideRunning) return false;
+  return game.turnState == TurnState::PlayerMove || game.turnState == TurnState::ComputerThinking;
+}
+
+const GhostLine& VisibleGhostLine() {
+  static const GhostLine kNone;
+  static Cache cache;
+  if (!GhostsWanted()) return kNone;
+  PublishedVariant variant = EngineVariant();
+  const SceneBoard& board = Board();
+  if (!cache.valid || cache.side != board.SideToMove || cache.board != board.Squares ||
+      cache.variant.root != variant.root || cache.variant.side != variant.side ||
+      cache.variant.moves != variant.moves) {
+    cache.line = BuildGhostLine(variant, board.Squares, board.SideToMove);
+    cache.variant = std::move(variant);
+    cache.board = board.Squares;
+    cache.side = board.SideToMove;
+    cache.valid = true;
+  }
+  return cache.line;
+}
+
+}  // namespace vellara
