@@ -37,9 +37,10 @@ namespace {
 
 class NoAnalysis final : public GameAnalysis {
  public:
-  void Restart() override {}
+  void Restart(int) override {}
   void Stop() override {}
   std::optional<EngineMove> BestMove() override { return std::nullopt; }
+  bool Finished() override { return false; }
 };
 
 // The Italian opening, the Blondes to move, and a line that takes a figure at once.
