@@ -17,12 +17,14 @@ content_has_images "$BIN" && pixels=true
 # Everywhere every kind can move; the Blondes to move.
 ALL_KINDS="4k3/pppppppp/8/8/8/8/P7/RNBQKBNR w - - 0 1"
 
-# xclip serves the text in the background until the game takes the clipboard back.
+# xclip serves the text in the background until the game takes the clipboard back. It
+# stays in the foreground of its own job (-quiet), so that $! is the process serving
+# the text and the trap ends it; its output goes nowhere, so no pipe is held open.
 XCLIP=
 put_clipboard() {
   [[ -n $XCLIP ]] && kill "$XCLIP" 2>/dev/null
   printf '%s' "$1" >"$SCREENS/.clipboard"
-  xclip -selection clipboard -i "$SCREENS/.clipboard" &
+  xclip -quiet -selection clipboard -i "$SCREENS/.clipboard" >/dev/null 2>&1 &
   XCLIP=$!
   sleep 0.3
 }
