@@ -57,6 +57,15 @@ expect_error perft 99
 expect_error perft 3 "8/8/8 w"
 expect_error perft 3 "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR z"
 expect_error perft 3 --bogus
+# An empty position argument is no position, as blanks are not.
+expect_error perft 1 ""
+expect_error perft 1 "   "
+expect_error analyse ""
+# The engine keeps one king per army: two of one army, or none, are refused.
+expect_error perft 2 "8/8/8/8/8/8/1k6/K3K3 b - - 0 1" --divide
+expect_error perft 1 "8/8/8/8/8/8/8/K7 w - - 0 1"
+expect_error perft 1 "k7/8/8/8/8/8/8/8 b - - 0 1"
+expect_error analyse "kk6/8/8/8/8/8/8/K7 w - - 0 1" --seconds 0.1
 expect_error analyse --seconds
 expect_error analyse --seconds abc
 expect_error analyse --seconds -2

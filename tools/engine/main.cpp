@@ -49,6 +49,7 @@ std::optional<long> ParseNumber(std::string_view text, long low, long high) {
 
 struct Arguments {
   std::string position = "startpos";
+  bool positionGiven = false;  // a position word came, even an empty one
   bool divide = false;
   bool vellara = false;
   std::optional<std::string> seconds;
@@ -75,12 +76,39 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
       args.error = "unknown option '" + word + "'";
       return args;
     } else {
-      if (!position.empty()) position += ' ';
+      if (args.positionGiven) position += ' ';
       position += word;
+      args.positionGiven = true;
     }
   }
-  if (!position.empty()) args.position = position;
+  // An empty or blank position word is no position: the parser refuses it.
+  if (args.positionGiven) args.position = position;
   return args;
+}
+
+// The engine's piece lists hold one king per army in slot 1: a board with two kings of one
+// army, or none, would give wrong counts and searches, and the game never builds one.
+std::string KingCountError(const BoardSnapshot& snapshot) {
+  int blondes = 0;
+  int brunettes = 0;
+  for (const std::int8_t code : snapshot) {
+    if (code == kKing) ++blondes;
+    if (code == -kKing) ++brunettes;
+  }
+  if (blondes != 1)
+    return "the position needs exactly one white king, it has " + std::to_string(blondes);
+  if (brunettes != 1)
+    return "the position needs exactly one black king, it has " + std::to_string(brunettes);
+  return {};
+}
+
+// Parses the position argument and refuses boards the engine cannot hold.
+FenResult ReadPosition(const std::string& text) {
+  FenResult fen = ParseFen(text);
+  if (!fen.position) return fen;
+  std::string kings = KingCountError(fen.position->snapshot);
+  if (!kings.empty()) return {std::nullopt, std::move(kings)};
+  return fen;
 }
 
 std::atomic<std::int32_t> vellaraSetting{2};
@@ -96,7 +124,7 @@ int RunPerft(const std::vector<std::string>& words) {
   if (!depth) return Fail("perft depth must be a whole number from 0 to 20");
   const Arguments args = ParseArguments({words.begin() + 1, words.end()});
   if (!args.error.empty()) return Fail(args.error);
-  const FenResult fen = ParseFen(args.position);
+  const FenResult fen = ReadPosition(args.position);
   if (!fen.position) return Fail(fen.error);
   ApplyVellara(args.vellara);
 
@@ -175,7 +203,7 @@ int RunAnalyse(const std::vector<std::string>& words) {
       return Fail("--seconds must be a number above 0 and at most 86400");
     }
   }
-  const FenResult fen = ParseFen(args.position);
+  const FenResult fen = ReadPosition(args.position);
   if (!fen.position) return Fail(fen.error);
   ApplyVellara(args.vellara);
 
