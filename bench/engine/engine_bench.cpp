@@ -83,7 +83,7 @@ void BM_ThreeDeepeningSteps(benchmark::State& state) {
   const FenResult fen = ParseFen(kBenchPositions[state.range(0)].fen);
   SetFixedRandomSeed(kBenchSeed);
   for (auto _ : state)
-    RunFixedSteps(TheSearcher(), fen.position->snapshot, fen.position->side, kBenchSteps);
+    RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps);
   SetFixedRandomSeed(std::nullopt);
   state.SetLabel(kBenchPositions[state.range(0)].name);
 }

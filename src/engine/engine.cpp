@@ -74,10 +74,7 @@ bool Analyse(AlphaBeta& searcher) {
     if (engine.stop.load(std::memory_order_relaxed)) return false;
     const int steps = completedSteps.fetch_add(1, std::memory_order_relaxed) + 1;
     if (stepLimit > 0 && steps >= stepLimit) return true;
-    if (searcher.LeafDepth < kMaxLeafDepth) {
-      ++searcher.FullWidthDepth;
-      ++searcher.LeafDepth;
-    }
+    DeepenStep(searcher);
   } while (!engine.stop.load(std::memory_order_relaxed));
   return false;
 }
@@ -105,20 +102,23 @@ void AnalysisLoop() {
   if (Analyse(TheSearcher())) finished.store(true, std::memory_order_release);
 }
 
-void RunFixedSteps(AlphaBeta& searcher, const BoardSnapshot& snapshot, Army side, int steps,
+bool RunFixedSteps(const BoardSnapshot& snapshot, Army side, int steps,
                    const std::function<void(int)>& afterStep) {
+  // A thread that ended by itself no longer touches the searcher; one that still searches
+  // owns it and the published pair.
+  if (engine.analysisThread.joinable() && !AnalysisFinished()) return false;
+  engine.stop.store(false, std::memory_order_relaxed);
+  AlphaBeta& searcher = TheSearcher();
   const BoardCopy copy{snapshot, side};
   BeginAnalysis(searcher, copy);
-  if (searcher.rootPosition.State != kPlayOn) return;
+  if (searcher.rootPosition.State != kPlayOn) return true;
   for (int step = 0; step < steps; ++step) {
     LoadRoot(searcher, copy);
     RootSearch();
     if (afterStep) afterStep(step + 1);
-    if (searcher.LeafDepth < kMaxLeafDepth) {
-      ++searcher.FullWidthDepth;
-      ++searcher.LeafDepth;
-    }
+    DeepenStep(searcher);
   }
+  return true;
 }
 
 void StartAnalysis(int steps) {

@@ -68,12 +68,13 @@ void AnalysisLoop();
 // Called by the search when it records a root move: move, text and line as one unit.
 void PublishAnalysis(const EngineMove& move, std::string text, PublishedVariant variant = {});
 
-// The deepening steps of one analysis run synchronously on the caller's thread, on a
-// fixed board: the benchmark's and the tests' way to search without the thread. Uses
-// the searcher and the engine's published move and text like the thread does.
-// `afterStep`, when given, is called with the number of each completed step.
-struct AlphaBeta;
-void RunFixedSteps(AlphaBeta& searcher, const BoardSnapshot& snapshot, Army side, int steps,
+// The deepening steps of one analysis run synchronously on the caller's thread (the
+// game thread), on a fixed board: the benchmark's and the tests' way to search without
+// the thread. It uses the searcher and the engine's published move and text as the
+// thread does, so it refuses (false) while an analysis thread is searching; otherwise it
+// clears a stop flag that StopAnalysis left set and runs `steps` steps. `afterStep`, when
+// given, is called with the number of each completed step.
+bool RunFixedSteps(const BoardSnapshot& snapshot, Army side, int steps,
                    const std::function<void(int)>& afterStep = {});
 
 // Counts completed deepening steps, for tests and tools.

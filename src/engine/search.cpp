@@ -42,6 +42,9 @@ SearchCounters& TheSearchCounters() {
 }
 
 SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta) {
+  // Depths outside 1 .. leaf have no move buffer: below 1 there is no node at all, and
+  // a node at or past the leaf (or past the buffers' capacity) is evaluated like a leaf.
+  if (depth < 1) return {};
   searcher.lines.Clear(depth);
   // 1. A stop abandons the node; its result is never used.
   if (Stopping()) return {};
@@ -50,7 +53,7 @@ SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta)
   SearchResult node;
 
   // 2. Leaf: the evaluation from the side to move's view.
-  if (depth == searcher.LeafDepth) {
+  if (depth >= searcher.LeafDepth || depth >= kMaxLeafDepth) {
     node.score = EvaluateFor(position, side);
     return node;
   }
@@ -100,6 +103,12 @@ SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta)
 
 void RootSearch() {
   searcher.rootVariation = Search(searcher.rootSide, 1, searcher.alpha, searcher.beta).variation;
+}
+
+void DeepenStep(AlphaBeta& s) {
+  if (s.LeafDepth >= kMaxLeafDepth) return;
+  ++s.FullWidthDepth;
+  ++s.LeafDepth;
 }
 
 }  // namespace vellara

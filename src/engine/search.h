@@ -56,11 +56,16 @@ struct SearchResult {
 };
 
 // Searches the node at `depth` with `side` to move, on the searcher's root position as
-// changed by the moves above it. While the stop flag is set it returns at once.
+// changed by the moves above it. While the stop flag is set it returns at once. A depth
+// at or beyond LeafDepth (or kMaxLeafDepth) is a leaf; a depth below 1 returns at once.
 SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta);
 
 // Search(root side, 1, alpha, beta); the root variation receives the text.
 void RootSearch();
+
+// After a completed step: FullWidthDepth and LeafDepth each one deeper, until LeafDepth
+// reaches kMaxLeafDepth, the capacity of the move buffers; from then on both stay.
+void DeepenStep(AlphaBeta& searcher);
 
 // Counters for benchmarks and tests; reset by the caller.
 struct SearchCounters {

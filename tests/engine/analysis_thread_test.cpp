@@ -96,11 +96,22 @@ TEST_F(AnalysisThreadTest, StopEndsADeepStepAndNothingIsRecordedAfterwards) {
   Show(kItalian);
   StartAnalysis();
   ASSERT_TRUE(WaitFor([] { return CompletedAnalysisSteps() >= 2; }));
-  StopAnalysis();
-  EXPECT_FALSE(AnalysisRunning());
+  // Raise the flag as StopAnalysis does, but look while the thread may still run: the
+  // step in progress is abandoned (never counted) and records nothing more. The brief
+  // pause lets a publish that began before the flag was raised complete first.
+  TheEngine().stop.store(true);
+  std::this_thread::sleep_for(2ms);
+  const int steps = CompletedAnalysisSteps();
   const std::optional<EngineMove> move = EngineBestMove();
   const std::string text = EngineVariantText();
-  std::this_thread::sleep_for(20ms);
+  for (int i = 0; i < 25; ++i) {
+    std::this_thread::sleep_for(2ms);
+    EXPECT_EQ(EngineBestMove(), move);
+    EXPECT_EQ(EngineVariantText(), text);
+  }
+  StopAnalysis();
+  EXPECT_FALSE(AnalysisRunning());
+  EXPECT_EQ(CompletedAnalysisSteps(), steps);
   EXPECT_EQ(EngineBestMove(), move);
   EXPECT_EQ(EngineVariantText(), text);
 }
@@ -111,10 +122,36 @@ TEST_F(AnalysisThreadTest, TheTextStaysThePreviousOneUntilTheNewAnalysisRecords)
   ASSERT_TRUE(WaitFor([] { return EngineVariantText() == "Rd8+  Mate in 1"; }));
   Show(kItalian);
   RestartAnalysis();
-  // Either the old text or one of the new analysis: never empty, never a mix.
-  const std::string text = EngineVariantText();
-  EXPECT_TRUE(text == "Rd8+  Mate in 1" || text.find("Mate in 1") == std::string::npos) << text;
-  ASSERT_TRUE(WaitFor([] { return EngineVariantText() != "Rd8+  Mate in 1"; }));
+  // Every look until the new analysis records is the old text; after that, a variation
+  // of the new one with its score. Never empty, never a mix.
+  std::string text = EngineVariantText();
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (text == "Rd8+  Mate in 1" && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(100us);
+    text = EngineVariantText();
+  }
+  ASSERT_NE(text, "Rd8+  Mate in 1");
+  EXPECT_EQ(text.find("Mate in 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("  "), std::string::npos) << text;  // moves, blanks, then the score
+  EXPECT_TRUE(text.back() >= '0' && text.back() <= '9') << text;
+}
+
+TEST_F(AnalysisThreadTest, FixedStepsRefuseWhileAnAnalysisSearches) {
+  Show(kItalian);
+  StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return EngineBestMove().has_value(); }));
+  const FenPosition mate = Fen("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
+  EXPECT_FALSE(RunFixedSteps(mate.snapshot, mate.side, 1));
+  EXPECT_EQ(EngineVariantText().find("Rd8+"), std::string::npos);
+  // Once stopped, the searcher is free again and the stop flag no longer holds it back.
+  StopAnalysis();
+  EXPECT_TRUE(RunFixedSteps(mate.snapshot, mate.side, 1));
+  EXPECT_EQ(EngineVariantText(), "Rd8+  Mate in 1");
+  // An analysis that ended by itself leaves the searcher free as well.
+  Show("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
+  StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return AnalysisFinished(); }));
+  EXPECT_TRUE(RunFixedSteps(mate.snapshot, mate.side, 1));
 }
 
 TEST_F(AnalysisThreadTest, VellaraModeChangedMidAnalysisReachesTheRunningSearch) {

@@ -97,7 +97,16 @@ TEST(GenerateMovesTest, CastlingFromThePresentBoard) {
       {"d1 attacked", "4k3/8/8/8/8/8/3r4/R3K2R w - - 0 1", true, false},
       {"g1 occupied", "4k3/8/8/8/8/8/8/R3K1NR w - - 0 1", false, true},
       {"b1 occupied", "4k3/8/8/8/8/8/8/RN2K2R w - - 0 1", true, false},
-      {"a rook of the other army on the corner", "4k3/8/8/8/8/8/8/r3K2r w - - 0 1", false, false},
+      // Only a rook on the corner will do.
+      {"queen and bishop on the corners", "4k3/8/8/8/8/8/8/B3K2Q w - - 0 1", false, false},
+      // The castling belongs to whichever army's king stands on e1 or e8, and the corner
+      // rook's army is not matched against the rank: Brunettes castle on rank 1 and
+      // Blondes on rank 8. (A rook of the other army on the corner always checks the
+      // king along the empty cells, so its army can never decide anything.)
+      {"Brunettes king and rooks on rank 1", "8/8/8/8/8/8/8/r3k2r b - - 0 1", true, true},
+      {"Blondes king and rooks on rank 8", "R3K2R/8/8/8/8/8/8/k7 w - - 0 1", true, true},
+      {"the other army's rook on the corner checks", "4k3/8/8/8/8/8/8/r3K2r w - - 0 1", false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/evaluate.h"
 #include "engine/movegen.h"
@@ -40,7 +43,7 @@ class SearchTest : public ::testing::Test {
   }
   static void Steps(const std::string& fen, int steps) {
     const FenPosition position = Fen(fen);
-    RunFixedSteps(TheSearcher(), position.snapshot, position.side, steps);
+    RunFixedSteps(position.snapshot, position.side, steps);
   }
   // Prepares the root as an analysis does, without searching.
   static void Root(const std::string& fen, int leafDepth, int fullWidthDepth) {
@@ -125,12 +128,87 @@ TEST_F(SearchTest, CapturingTheKingScoresAtOnce) {
 }
 
 TEST_F(SearchTest, AStopFlagSetBeforehandReturnsWithoutPublishing) {
+  Root("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 8, 2);
   TheEngine().stop.store(true);
-  Steps("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 1);
+  RootSearch();
   EXPECT_FALSE(EngineBestMove());
   EXPECT_EQ(EngineVariantText(), "");
   EXPECT_EQ(TheSearchCounters().nodes, 0u);
   EXPECT_EQ(TheSearcher().rootVariation, "");
+}
+
+TEST_F(SearchTest, FixedStepsClearAStopFlagLeftFromAnEarlierStop) {
+  TheEngine().stop.store(true);  // as StopAnalysis leaves it
+  ASSERT_TRUE(RunFixedSteps(Fen("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1").snapshot, kBlondes, 1));
+  EXPECT_EQ(EngineVariantText(), "Rd8+  Mate in 1");
+  EXPECT_GT(TheSearchCounters().nodes, 0u);
+}
+
+TEST_F(SearchTest, DeepeningStepsRunFromEightAndTwoUpToTheBufferCapacity) {
+  std::vector<std::pair<int, int>> seen;
+  const FenPosition position = Fen("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
+  RunFixedSteps(position.snapshot, position.side, 3, [&seen](int) {
+    seen.emplace_back(TheSearcher().LeafDepth, TheSearcher().FullWidthDepth);
+  });
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{8, 2}, {9, 3}, {10, 4}}));
+
+  AlphaBeta& s = TheSearcher();
+  s.LeafDepth = 1024;
+  s.FullWidthDepth = 1018;
+  DeepenStep(s);
+  EXPECT_EQ(s.LeafDepth, 1025);
+  EXPECT_EQ(s.FullWidthDepth, 1019);
+  DeepenStep(s);  // the last step repeats
+  EXPECT_EQ(s.LeafDepth, 1025);
+  EXPECT_EQ(s.FullWidthDepth, 1019);
+}
+
+TEST_F(SearchTest, TheDeepestNodesUseTheLastMoveBufferAndNothingBeyond) {
+  // Depth 1024 has the last buffer: its 20 children at 1025 are leaves.
+  Root("startpos", kMaxLeafDepth, kMaxLeafDepth);
+  Search(kBlondes, kMaxSearchDepth, kRootAlpha, kRootBeta);
+  EXPECT_EQ(TheSearchCounters().nodes, 21u);
+  EXPECT_EQ(TheSearchCounters().evaluations, 20u);
+}
+
+TEST_F(SearchTest, ADepthOutsideOneToTheLeafHasNoMoveBuffer) {
+  struct Case {
+    int leafDepth;
+    int depth;
+    std::uint64_t nodes;
+    std::uint64_t evaluations;
+  };
+  // Past the leaf, or past the buffers' capacity however deep the leaf is set: a leaf.
+  // Below 1: no node at all.
+  for (const Case c : {Case{8, 9, 1, 1}, Case{8, 5000, 1, 1}, Case{5000, kMaxLeafDepth, 1, 1},
+                       Case{5000, 4000, 1, 1}, Case{8, 0, 0, 0}, Case{8, -7, 0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "leaf " << c.leafDepth << ", depth " << c.depth);
+    Root("startpos", c.leafDepth, c.leafDepth);
+    TheSearchCounters() = {};
+    const SearchResult result = Search(kBlondes, c.depth, kRootAlpha, kRootBeta);
+    EXPECT_EQ(TheSearchCounters().nodes, c.nodes);
+    EXPECT_EQ(TheSearchCounters().evaluations, c.evaluations);
+    EXPECT_EQ(result.variation, "");
+    if (c.evaluations == 1) {
+      EXPECT_GE(result.score, 0);
+      EXPECT_LE(result.score, 64);
+    }
+  }
+  EXPECT_FALSE(EngineBestMove());
+}
+
+TEST_F(SearchTest, TheFirstOfEqualRootMovesStaysRecordedWithinAStep) {
+  // Ra8 and Rd8 both mate (999). The a1 rook has the lower slot, so Ra8 comes first; Rd8
+  // only equals it and must not replace it within the step.
+  Steps("6k1/5ppp/8/8/8/8/5PPP/R2R2K1 w - - 0 1", 1);
+  EXPECT_EQ(TheSearcher().RootBestScore, 999);
+  EXPECT_EQ(EngineVariantText(), "Ra8+  Mate in 1");
+  ASSERT_TRUE(EngineBestMove());
+  EXPECT_EQ(EngineBestMove()->from, CellAt("a1"));
+  // The next step meets Ra8's 999 again first; an equal score may replace the record
+  // across steps, but Rd8 still only ties within the step.
+  Steps("6k1/5ppp/8/8/8/8/5PPP/R2R2K1 w - - 0 1", 2);
+  EXPECT_EQ(EngineVariantText(), "Ra8+  Mate in 1");
 }
 
 TEST_F(SearchTest, RootMovesAreRecordedOnlyAtOrAboveTheBestEarlierScore) {

@@ -46,7 +46,7 @@ void ExpectPlayable(const PublishedVariant& variant) {
 TEST_P(VariantLineTest, MovesSpellTheTextAndPlayFromTheRoot) {
   const FenPosition start = Fen(GetParam());
   int checked = 0;
-  RunFixedSteps(TheSearcher(), start.snapshot, start.side, 2, [&](int) {
+  RunFixedSteps(start.snapshot, start.side, 2, [&](int) {
     const PublishedVariant variant = EngineVariant();
     EXPECT_EQ(variant.root, start.snapshot);
     EXPECT_EQ(variant.side, start.side);

@@ -163,7 +163,7 @@ int RunBench() {
     const auto start = Clock::now();
     auto stepStart = start;
     double lastStepSeconds = 0;
-    RunFixedSteps(searcher, fen.position->snapshot, fen.position->side, kBenchSteps, [&](int) {
+    RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps, [&](int) {
       const auto now = Clock::now();
       lastStepSeconds = std::chrono::duration<double>(now - stepStart).count();
       stepStart = now;
