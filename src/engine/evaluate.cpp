@@ -4,15 +4,27 @@
 
 namespace vellara {
 
-std::int32_t Evaluate(const EnginePosition& position) {
-  ReseedRandom();
+std::int32_t MaterialBalance(const EnginePosition& position) {
   const PieceList& blondes = position.Pieces(kBlondes);
   const PieceList& brunettes = position.Pieces(kBrunettes);
   std::int32_t sum = 0;
   for (std::size_t slot = 1; slot <= kSlotsPerArmy; ++slot)
     sum += kPieceValues[blondes[slot].kind] - kPieceValues[brunettes[slot].kind];
-  // Two draws in 0..2 per slot.
-  return sum + static_cast<std::int32_t>(SumOfRandomDraws(2 * kSlotsPerArmy, 3));
+  return sum;
+}
+
+std::int32_t EvaluationNoise() {
+  ReseedRandom();
+  return static_cast<std::int32_t>(SumOfRandomDraws(kNoiseDraws, 3));
+}
+
+void SkipEvaluationNoise() {
+  SkipReseededDraws(kNoiseDraws);
+}
+
+std::int32_t Evaluate(const EnginePosition& position) {
+  const std::int32_t material = MaterialBalance(position);
+  return material + EvaluationNoise();
 }
 
 }  // namespace vellara

@@ -20,13 +20,15 @@ constexpr std::uint64_t SplitMix(std::uint64_t x) {
 
 // SplitMix64: a counter run through a strong mixer. Successive outputs depend on the
 // state only through an addition, so the evaluation's 32 draws overlap in the pipeline.
+constexpr std::uint64_t kGamma = 0x9E3779B97F4A7C15ull;
+
 struct ThreadGenerator {
   std::uint64_t state = 0;
   std::uint32_t generation = 0;
 
   std::uint64_t Next() {
     const std::uint64_t z = SplitMix(state);
-    state += 0x9E3779B97F4A7C15ull;
+    state += kGamma;
     return z;
   }
 };
@@ -77,6 +79,13 @@ std::uint32_t SumOfRandomDraws(int count, std::uint32_t bound) {
   if (i < count) sum += Scale(static_cast<std::uint32_t>(local.Next() >> 32), bound);
   generator = local;
   return sum;
+}
+
+void SkipReseededDraws(int count) {
+  if (seedFixed.load(std::memory_order_relaxed)) ReseedRandom();
+  if (count <= 0) return;
+  // Each output serves two draws; an odd count takes one more output for its last draw.
+  generator.state += static_cast<std::uint64_t>((count + 1) / 2) * kGamma;
 }
 
 }  // namespace vellara

@@ -21,4 +21,10 @@ std::uint32_t RandomBelow(std::uint32_t bound);
 // The sum of `count` uniform draws in 0 .. bound - 1, in one pass.
 std::uint32_t SumOfRandomDraws(int count, std::uint32_t bound);
 
+// Stands for ReseedRandom() followed by `count` draws whose values are not needed, without
+// computing them. With a fixed seed the sequence ends exactly where those calls would
+// leave it. With clock reseeding the clock is not read: every draw sequence starts with
+// its own reseed, so where this one ends cannot be told apart.
+void SkipReseededDraws(int count);
+
 }  // namespace vellara

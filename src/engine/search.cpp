@@ -18,11 +18,6 @@ bool Stopping() {
   return TheEngine().stop.load(std::memory_order_relaxed);
 }
 
-std::int32_t EvaluateFor(const EnginePosition& position, Army side) {
-  ++counters.evaluations;
-  return Evaluate(position) * side;
-}
-
 void RecordRootMove(const EngineMove& move, std::int32_t score, const std::string& line) {
   searcher.RootBestScore = score;
   searcher.bestMove = move;
@@ -32,19 +27,43 @@ void RecordRootMove(const EngineMove& move, std::int32_t score, const std::strin
                   {searcher.rootSnapshot, searcher.rootSide, {moves.begin(), moves.end()}});
 }
 
-}  // namespace
-
-AlphaBeta& TheSearcher() {
-  return searcher;
+// An evaluation of a position whose material balance (the Blondes' view) is known, from
+// the side to move's view. The caller uses the value only through `value > limit` (a leaf
+// raising its parent's best, seen from the parent, is the leaf's value staying below the
+// parent's bound: the leaf passes `lowLimit`) — an evaluation that cannot cross its limit
+// whatever its noise is not computed; the generator moves on as if it had been.
+//
+// Selective zone: the value counts only if it exceeds `best`.
+std::int32_t EvaluateAbove(std::int32_t material, Army side, std::int32_t best) {
+  ++counters.evaluations;
+  const std::int32_t highest = side > 0 ? material + kMaxNoise : -material;
+  if (highest <= best) {
+    SkipEvaluationNoise();
+    return highest;
+  }
+  return (material + EvaluationNoise()) * side;
 }
-SearchCounters& TheSearchCounters() {
-  return counters;
+
+// Leaf: the parent takes the negated value only if it exceeds its best, that is if the
+// value stays below the leaf's beta. A value that cannot fall below beta whatever its noise
+// is answered with its lowest possible value, which is beta or more as well.
+std::int32_t EvaluateBelow(std::int32_t material, Army side, std::int32_t beta) {
+  ++counters.evaluations;
+  const std::int32_t lowest = side > 0 ? material : -material - kMaxNoise;
+  if (lowest >= beta) {
+    SkipEvaluationNoise();
+    return lowest;
+  }
+  return (material + EvaluationNoise()) * side;
 }
 
-SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta) {
-  // Depths outside 1 .. leaf have no move buffer: below 1 there is no node at all, and
-  // a node at or past the leaf (or past the buffers' capacity) is evaluated like a leaf.
-  if (depth < 1) return {};
+bool IsLeaf(int depth) {
+  return depth >= searcher.LeafDepth || depth >= kMaxLeafDepth;
+}
+
+// Search with the root position's material balance (the Blondes' view) carried along.
+SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t beta,
+                        std::int32_t material) {
   searcher.lines.Clear(depth);
   // 1. A stop abandons the node; its result is never used.
   if (Stopping()) return {};
@@ -53,8 +72,8 @@ SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta)
   SearchResult node;
 
   // 2. Leaf: the evaluation from the side to move's view.
-  if (depth >= searcher.LeafDepth || depth >= kMaxLeafDepth) {
-    node.score = EvaluateFor(position, side);
+  if (IsLeaf(depth)) {
+    node.score = EvaluateBelow(material, side, beta);
     return node;
   }
 
@@ -70,20 +89,22 @@ SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta)
   // 4. Tactical moves in generation order first, then quiet moves last-generated first.
   std::int32_t best = alpha;
   const Army opponent = static_cast<Army>(-side);
+  const bool selective = depth > searcher.FullWidthDepth;
   for (int i = count - 1; i >= 0; --i) {
     const EngineMove& move = moves[static_cast<std::size_t>(i)];
     if (move.captured == kKing) {
       best = KingCaptureScore(depth);
       continue;
     }
-    if (move.flags == 0 && depth > searcher.FullWidthDepth) {
+    if (move.flags == 0 && selective) {
       // Selective zone: an unflagged move is not played; it stands for one fresh
       // evaluation of this node's own position.
-      best = std::max(best, EvaluateFor(position, side));
+      best = std::max(best, EvaluateAbove(material, side, best));
       continue;
     }
     MakeMove(position, move);
-    SearchResult child = Search(opponent, depth + 1, -beta, -best);
+    SearchResult child =
+        SearchNode(opponent, depth + 1, -beta, -best, material + MaterialChange(move, side));
     const std::int32_t score = -child.score;
     if (score > best) {
       best = score;
@@ -99,6 +120,22 @@ SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta)
   }
   node.score = best;
   return node;
+}
+
+}  // namespace
+
+AlphaBeta& TheSearcher() {
+  return searcher;
+}
+SearchCounters& TheSearchCounters() {
+  return counters;
+}
+
+SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta) {
+  // Depths outside 1 .. leaf have no move buffer: below 1 there is no node at all, and
+  // a node at or past the leaf (or past the buffers' capacity) is evaluated like a leaf.
+  if (depth < 1) return {};
+  return SearchNode(side, depth, alpha, beta, MaterialBalance(searcher.rootPosition));
 }
 
 void RootSearch() {
