@@ -1,6 +1,7 @@
 #include "engine/movegen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/make_move.h"
 #include "engine/settings_query.h"
@@ -11,47 +12,145 @@ namespace {
 constexpr Cell kE1 = MakeCell(4, 0);
 constexpr Cell kE8 = MakeCell(4, 7);
 
-bool HoldsPiece(const EnginePosition& position, unsigned cell, int kind, Army army) {
-  if (!OnBoard(cell)) return false;
-  const SquareCell& c = position.board[cell];
-  return c.kind == kind && c.army == army;
-}
-
 bool IsLastRank(Cell cell) {
   return CellRank(cell) == 0 || CellRank(cell) == 7;
 }
 
-// Own pieces that shield the king from an enemy slider. A move of any other piece
-// except the king cannot expose the king when it is not in check, so only these (and
-// king moves, and every move while in check) need the make/test/unmake round.
-struct Pins {
-  Cell cells[8];
-  int count = 0;
-  bool Contains(Cell cell) const {
-    for (int i = 0; i < count; ++i)
-      if (cells[i] == cell) return true;
-    return false;
+// The unit step that leads from one cell to another along a rank, file or diagonal, by
+// their difference (to - from + 119); 0 where no straight line joins them. In the 0x88
+// layout a difference between two cells on the board names at most one such line.
+constexpr std::array<std::int8_t, 239> kLineSteps = [] {
+  std::array<std::int8_t, 239> steps{};
+  for (int delta : kDirections)
+    for (int k = 1; k < 8; ++k)
+      steps[static_cast<std::size_t>(delta * k + 119)] = static_cast<std::int8_t>(delta);
+  return steps;
+}();
+
+int LineStep(Cell from, Cell to) {
+  return kLineSteps[static_cast<std::size_t>(to - from + 119)];
+}
+
+// The attack test with the Vellara Mode setting already read.
+bool AttackedBy(const EnginePosition& position, Cell cell, Army army, bool vellara) {
+  const int step = PawnStep(army);
+  for (int side : {-1, 1}) {
+    const Cell from = Step(cell, -step + side);
+    if (!OnBoard(from)) continue;
+    const SquareCell& c = position.board[from];
+    if (c.kind == kPawn && c.army == army) return true;
+  }
+  for (int jump : kKnightJumps) {
+    const Cell from = Step(cell, jump);
+    if (!OnBoard(from)) continue;
+    const SquareCell& c = position.board[from];
+    if (c.army == army && (c.kind == kKnight || (vellara && c.kind == kQueen))) return true;
+  }
+  for (int d = 0; d < 8; ++d) {
+    const int delta = kDirections[d];
+    const int slider = d < 4 ? kRook : kBishop;
+    Cell from = Step(cell, delta);
+    if (!OnBoard(from)) continue;
+    const SquareCell* c = &position.board[from];
+    if (c->kind == kKing && c->army == army) return true;
+    while (c->kind == 0) {
+      from = Step(from, delta);
+      if (!OnBoard(from)) break;
+      c = &position.board[from];
+    }
+    if (c->kind != 0 && c->army == army && (c->kind == slider || c->kind == kQueen)) return true;
+  }
+  return false;
+}
+
+bool LeavesKingAttacked(EnginePosition& position, const EngineMove& move, bool vellara) {
+  const Army mover = position.board[move.from].army;
+  MakeMove(position, move);
+  const bool attacked =
+      AttackedBy(position, position.KingCell(mover), static_cast<Army>(-mover), vellara);
+  UnmakeMove(position, move);
+  return attacked;
+}
+
+// What stands around the king of the side to move: the pieces that attack it (exactly the
+// ones the attack test looks for) and its own pieces that shield it from an enemy slider.
+struct KingSurroundings {
+  int checkers = 0;
+  Cell checker = 0;   // the first checker found
+  int checkStep = 0;  // the line step from the king to that checker when it slides there
+  int pinCount = 0;
+  Cell pinned[8] = {};
+  int pinSteps[8] = {};  // the line step from the king through each pinned piece
+
+  // The line a pinned piece must keep to, 0 when the piece is free.
+  int PinStep(Cell cell) const {
+    for (int i = 0; i < pinCount; ++i)
+      if (pinned[i] == cell) return pinSteps[i];
+    return 0;
   }
 };
 
-Pins FindPins(const EnginePosition& position, Cell king, Army side) {
-  Pins pins;
+KingSurroundings Survey(const EnginePosition& position, Cell king, Army side, bool vellara) {
+  const auto enemy = static_cast<Army>(-side);
+  KingSurroundings around;
+  const auto check = [&around](Cell cell, int step) {
+    if (around.checkers++ == 0) {
+      around.checker = cell;
+      around.checkStep = step;
+    }
+  };
+  // Enemy pawns attack the king from one rank ahead of it, seen from the king's side.
+  for (int file : {-1, 1}) {
+    const Cell cell = Step(king, PawnStep(side) + file);
+    if (!OnBoard(cell)) continue;
+    const SquareCell& c = position.board[cell];
+    if (c.kind == kPawn && c.army == enemy) check(cell, 0);
+  }
+  for (int jump : kKnightJumps) {
+    const Cell cell = Step(king, jump);
+    if (!OnBoard(cell)) continue;
+    const SquareCell& c = position.board[cell];
+    if (c.army == enemy && (c.kind == kKnight || (vellara && c.kind == kQueen))) check(cell, 0);
+  }
   for (int d = 0; d < 8; ++d) {
     const int delta = kDirections[d];
     const int slider = d < 4 ? kRook : kBishop;
     Cell cell = Step(king, delta);
-    while (OnBoard(cell) && position.board[cell].kind == 0) cell = Step(cell, delta);
-    if (!OnBoard(cell) || position.board[cell].army != side) continue;
+    if (!OnBoard(cell)) continue;
+    if (position.board[cell].kind == kKing && position.board[cell].army == enemy) {
+      check(cell, 0);
+      continue;
+    }
+    while (position.board[cell].kind == 0) {
+      cell = Step(cell, delta);
+      if (!OnBoard(cell)) break;
+    }
+    if (!OnBoard(cell)) continue;
+    const SquareCell& first = position.board[cell];
+    if (first.army == enemy) {
+      if (first.kind == slider || first.kind == kQueen) check(cell, delta);
+      continue;
+    }
+    if (first.army != side) continue;
     const Cell shield = cell;
     cell = Step(cell, delta);
     while (OnBoard(cell) && position.board[cell].kind == 0) cell = Step(cell, delta);
     if (!OnBoard(cell)) continue;
-    const SquareCell& attacker = position.board[cell];
-    if (attacker.army == -side && (attacker.kind == slider || attacker.kind == kQueen))
-      pins.cells[pins.count++] = shield;
+    const SquareCell& behind = position.board[cell];
+    if (behind.army == enemy && (behind.kind == slider || behind.kind == kQueen)) {
+      around.pinned[around.pinCount] = shield;
+      around.pinSteps[around.pinCount++] = delta;
+    }
   }
-  return pins;
+  return around;
 }
+
+// How the candidates of one piece are judged legal. With the king's surroundings known,
+// most need no trial move: a free piece when nothing checks, a pinned piece along its pin
+// line, an evasion onto the checker or between a sliding checker and the king, a king step
+// onto a cell that no enemy attacks once the king has left its own. The rest (castling,
+// a side without its king) are played, tested and taken back.
+enum class Rule : std::uint8_t { kFree, kAlongPin, kEvasion, kKingStep, kTrial };
 
 // One generation. kListing builds the move list with its flags; otherwise only the
 // number of legal moves is counted. Both take the same candidates in the same order and
@@ -68,17 +167,38 @@ class Generator {
     }
     const PieceList& pieces = position_.Pieces(side_);
     const PieceSlot& king = pieces[1];
-    const bool inCheck = IsAttacked(position_, king.square, static_cast<Army>(-side_));
-    inCheckFlags_ = inCheck ? kFlagInCheck : 0;
-    testEveryMove_ = inCheck || king.kind != kKing;
-    if (!testEveryMove_) pins_ = FindPins(position_, king.square, side_);
     vellara_ = VellaraModeOn();
+    king_ = king.square;
+    // Without its king in slot 1 a side has no surroundings to judge by: every candidate
+    // is tried.
+    const bool kingKnown = king.kind == kKing;
+    bool inCheck = false;
+    if (kingKnown) {
+      around_ = Survey(position_, king_, side_, vellara_);
+      inCheck = around_.checkers > 0;
+    } else {
+      inCheck = Attacked(king_);
+    }
+    inCheckFlags_ = inCheck ? kFlagInCheck : 0;
 
     for (int slot = 1; slot <= kSlotsPerArmy && !Full(); ++slot) {
       const PieceSlot& piece = pieces[static_cast<std::size_t>(slot)];
       if (piece.kind == 0) continue;
       move_ = EngineMove{piece.square, 0, piece.kind, 0, 0, inCheckFlags_};
-      mustTest_ = testEveryMove_ || slot == 1 || pins_.Contains(piece.square);
+      if (!kingKnown) {
+        rule_ = Rule::kTrial;
+      } else if (piece.kind == kKing) {
+        rule_ = slot == 1 ? Rule::kKingStep : Rule::kTrial;
+      } else {
+        pinStep_ = around_.PinStep(piece.square);
+        if (around_.checkers == 0) {
+          rule_ = pinStep_ != 0 ? Rule::kAlongPin : Rule::kFree;
+        } else if (around_.checkers == 1 && pinStep_ == 0) {
+          rule_ = Rule::kEvasion;
+        } else {
+          continue;  // double check, or pinned while in check: this piece cannot move
+        }
+      }
       switch (piece.kind) {
         case kPawn:
           Pawn();
@@ -114,7 +234,36 @@ class Generator {
  private:
   bool Full() const { return quietCount_ + tacticalCount_ >= kMaxGeneratedMoves; }
 
-  bool Legal() { return !mustTest_ || !LeavesKingInCheck(position_, move_); }
+  bool Legal() {
+    switch (rule_) {
+      case Rule::kFree:
+        return true;
+      case Rule::kAlongPin:
+        return LineStep(king_, move_.to) == pinStep_;
+      case Rule::kEvasion: {
+        const Cell to = move_.to;
+        if (to == around_.checker) return true;
+        const int step = around_.checkStep;
+        return step != 0 && LineStep(king_, to) == step && LineStep(to, around_.checker) == step;
+      }
+      case Rule::kKingStep:
+        return !KingStepAttacked(move_.to);
+      case Rule::kTrial:
+        break;
+    }
+    return !LeavesKingAttacked(position_, move_, vellara_);
+  }
+
+  // Whether the king, stepping from its cell to `to`, would stand attacked there. The
+  // attack test never reads the cell it tests, so only the emptied home cell matters.
+  bool KingStepAttacked(Cell to) {
+    SquareCell& home = position_.board[king_];
+    const std::uint8_t kind = home.kind;
+    home.kind = 0;
+    const bool attacked = Attacked(to);
+    home.kind = kind;
+    return attacked;
+  }
 
   bool MarkedOnCheckMap(Cell cell, int kind) const {
     return (position_.checkMap[cell] & CheckBit(kind)) != 0;
@@ -228,7 +377,9 @@ class Generator {
     }
   }
 
-  bool Attacked(Cell cell) const { return IsAttacked(position_, cell, static_cast<Army>(-side_)); }
+  bool Attacked(Cell cell) const {
+    return AttackedBy(position_, cell, static_cast<Army>(-side_), vellara_);
+  }
 
   // Castling judged from the present board: a rook on the corner (of any army), empty
   // cells between, and no cell from the king to the rook attacked.
@@ -244,7 +395,10 @@ class Generator {
     if constexpr (kListing) {
       if (MarkedOnCheckMap(rookTo, kRook)) move_.flags |= kFlagGivesCheck;
     }
+    const Rule rule = rule_;
+    rule_ = Rule::kTrial;
     Tactical(kingTo);
+    rule_ = rule;
     move_.special = 0;
   }
 
@@ -265,10 +419,11 @@ class Generator {
   const Army side_;
   EngineMove move_{};
   std::uint8_t inCheckFlags_ = 0;
-  bool testEveryMove_ = true;
-  bool mustTest_ = true;
   bool vellara_ = false;
-  Pins pins_{};
+  Cell king_ = 0;
+  KingSurroundings around_{};
+  Rule rule_ = Rule::kTrial;
+  int pinStep_ = 0;
   int quietCount_ = 0;
   int tacticalCount_ = 0;
 };
@@ -276,32 +431,7 @@ class Generator {
 }  // namespace
 
 bool IsAttacked(const EnginePosition& position, Cell cell, Army army) {
-  const int step = PawnStep(army);
-  if (HoldsPiece(position, Step(cell, -step - 1), kPawn, army) ||
-      HoldsPiece(position, Step(cell, -step + 1), kPawn, army))
-    return true;
-  const bool vellara = VellaraModeOn();
-  for (int jump : kKnightJumps) {
-    const Cell from = Step(cell, jump);
-    if (!OnBoard(from)) continue;
-    const SquareCell& c = position.board[from];
-    if (c.army == army && (c.kind == kKnight || (vellara && c.kind == kQueen))) return true;
-  }
-  for (int d = 0; d < 8; ++d) {
-    const int delta = kDirections[d];
-    const int slider = d < 4 ? kRook : kBishop;
-    Cell from = Step(cell, delta);
-    if (!OnBoard(from)) continue;
-    const SquareCell* c = &position.board[from];
-    if (c->kind == kKing && c->army == army) return true;
-    while (c->kind == 0) {
-      from = Step(from, delta);
-      if (!OnBoard(from)) break;
-      c = &position.board[from];
-    }
-    if (c->kind != 0 && c->army == army && (c->kind == slider || c->kind == kQueen)) return true;
-  }
-  return false;
+  return AttackedBy(position, cell, army, VellaraModeOn());
 }
 
 void BuildCheckMap(EnginePosition& position, Army kingArmy) {
@@ -337,11 +467,7 @@ void BuildCheckMap(EnginePosition& position, Army kingArmy) {
 }
 
 bool LeavesKingInCheck(EnginePosition& position, const EngineMove& move) {
-  const Army mover = position.board[move.from].army;
-  MakeMove(position, move);
-  const bool attacked = IsAttacked(position, position.KingCell(mover), static_cast<Army>(-mover));
-  UnmakeMove(position, move);
-  return attacked;
+  return LeavesKingAttacked(position, move, VellaraModeOn());
 }
 
 int GenerateMoves(EnginePosition& position, Army side) {
@@ -350,7 +476,8 @@ int GenerateMoves(EnginePosition& position, Army side) {
 
 int GenerateInto(EnginePosition& position, MoveList& buffer, Army side) {
   const int count = GenerateMoves(position, side);
-  buffer = position.moveList;
+  // Only the listed moves: nothing reads a list past its count.
+  std::copy_n(position.moveList.begin(), count, buffer.begin());
   return count;
 }
 
