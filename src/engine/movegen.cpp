@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
+#include "engine/bitboards.h"
 #include "engine/make_move.h"
 #include "engine/settings_query.h"
 
@@ -14,21 +18,6 @@ constexpr Cell kE8 = MakeCell(4, 7);
 
 bool IsLastRank(Cell cell) {
   return CellRank(cell) == 0 || CellRank(cell) == 7;
-}
-
-// The unit step that leads from one cell to another along a rank, file or diagonal, by
-// their difference (to - from + 119); 0 where no straight line joins them. In the 0x88
-// layout a difference between two cells on the board names at most one such line.
-constexpr std::array<std::int8_t, 239> kLineSteps = [] {
-  std::array<std::int8_t, 239> steps{};
-  for (int delta : kDirections)
-    for (int k = 1; k < 8; ++k)
-      steps[static_cast<std::size_t>(delta * k + 119)] = static_cast<std::int8_t>(delta);
-  return steps;
-}();
-
-int LineStep(Cell from, Cell to) {
-  return kLineSteps[static_cast<std::size_t>(to - from + 119)];
 }
 
 // The attack test with the Vellara Mode setting already read.
@@ -72,280 +61,267 @@ bool LeavesKingAttacked(EnginePosition& position, const EngineMove& move, bool v
   return attacked;
 }
 
-// What stands around the king of the side to move: the pieces that attack it (exactly the
-// ones the attack test looks for) and its own pieces that shield it from an enemy slider.
-struct KingSurroundings {
-  int checkers = 0;
-  Cell checker = 0;   // the first checker found
-  int checkStep = 0;  // the line step from the king to that checker when it slides there
-  int pinCount = 0;
-  Cell pinned[8] = {};
-  int pinSteps[8] = {};  // the line step from the king through each pinned piece
+// A move under construction: the six bytes of an EngineMove in the low 48 bits, byte i at
+// bits 8i. Candidates are completed and stored from a register; writing single bytes of a
+// move record and then copying the whole record would stall on every candidate.
+using PackedMove = std::uint64_t;
+enum MoveByte { kFromByte = 0, kToByte, kKindByte, kCapturedByte, kSpecialByte, kFlagsByte };
 
-  // The line a pinned piece must keep to, 0 when the piece is free.
-  int PinStep(Cell cell) const {
-    for (int i = 0; i < pinCount; ++i)
-      if (pinned[i] == cell) return pinSteps[i];
-    return 0;
+constexpr PackedMove Field(MoveByte byte, unsigned value) {
+  return PackedMove{value} << (8 * byte);
+}
+constexpr PackedMove WithField(PackedMove move, MoveByte byte, unsigned value) {
+  return (move & ~Field(byte, 0xFF)) | Field(byte, value);
+}
+constexpr std::uint8_t FieldOf(PackedMove move, MoveByte byte) {
+  return static_cast<std::uint8_t>(move >> (8 * byte));
+}
+constexpr EngineMove Unpack(PackedMove move) {
+  return EngineMove{FieldOf(move, kFromByte),    FieldOf(move, kToByte),
+                    FieldOf(move, kKindByte),    FieldOf(move, kCapturedByte),
+                    FieldOf(move, kSpecialByte), FieldOf(move, kFlagsByte)};
+}
+inline void Store(EngineMove& out, PackedMove move) {
+  if constexpr (std::endian::native == std::endian::little) {
+    static_assert(std::is_trivially_copyable_v<EngineMove>);
+    std::memcpy(static_cast<void*>(&out), &move, sizeof out);
+  } else {
+    out = Unpack(move);
+  }
+}
+
+// Whether the side's king stands in slot 1, where its surroundings can tell legality.
+bool KingInSlotOne(const EnginePosition& position, Army side) {
+  return (side == kBlondes || side == kBrunettes) && position.Pieces(side)[1].kind == kKing;
+}
+
+// What the side to move's king sees, on the board's sets: the pieces that check it, its
+// own pieces pinned to it, and so which cells each of its pieces may move to.
+struct KingWatch {
+  int kingSquare = 0;
+  Bitboard checkers = 0;
+  Bitboard pinned = 0;
+  Bitboard freeTargets = 0;  // for an unpinned piece other than the king
+  Bitboard kingTargets = 0;  // cells no enemy attacks once the king has left its own
+
+  Bitboard TargetsOf(const AttackTables& t, int square) const {
+    if ((pinned & SquareBit(square)) == 0) return freeTargets;
+    return checkers != 0
+               ? 0
+               : t.line[static_cast<std::size_t>(kingSquare)][static_cast<std::size_t>(square)];
   }
 };
 
-KingSurroundings Survey(const EnginePosition& position, Cell king, Army side, bool vellara) {
-  const auto enemy = static_cast<Army>(-side);
-  KingSurroundings around;
-  const auto check = [&around](Cell cell, int step) {
-    if (around.checkers++ == 0) {
-      around.checker = cell;
-      around.checkStep = step;
-    }
-  };
-  // Enemy pawns attack the king from one rank ahead of it, seen from the king's side.
-  for (int file : {-1, 1}) {
-    const Cell cell = Step(king, PawnStep(side) + file);
-    if (!OnBoard(cell)) continue;
-    const SquareCell& c = position.board[cell];
-    if (c.kind == kPawn && c.army == enemy) check(cell, 0);
-  }
-  for (int jump : kKnightJumps) {
-    const Cell cell = Step(king, jump);
-    if (!OnBoard(cell)) continue;
-    const SquareCell& c = position.board[cell];
-    if (c.army == enemy && (c.kind == kKnight || (vellara && c.kind == kQueen))) check(cell, 0);
-  }
-  for (int d = 0; d < 8; ++d) {
-    const int delta = kDirections[d];
-    const int slider = d < 4 ? kRook : kBishop;
-    Cell cell = Step(king, delta);
-    if (!OnBoard(cell)) continue;
-    if (position.board[cell].kind == kKing && position.board[cell].army == enemy) {
-      check(cell, 0);
-      continue;
-    }
-    while (position.board[cell].kind == 0) {
-      cell = Step(cell, delta);
-      if (!OnBoard(cell)) break;
-    }
-    if (!OnBoard(cell)) continue;
-    const SquareCell& first = position.board[cell];
-    if (first.army == enemy) {
-      if (first.kind == slider || first.kind == kQueen) check(cell, delta);
-      continue;
-    }
-    if (first.army != side) continue;
-    const Cell shield = cell;
-    cell = Step(cell, delta);
-    while (OnBoard(cell) && position.board[cell].kind == 0) cell = Step(cell, delta);
-    if (!OnBoard(cell)) continue;
-    const SquareCell& behind = position.board[cell];
-    if (behind.army == enemy && (behind.kind == slider || behind.kind == kQueen)) {
-      around.pinned[around.pinCount] = shield;
-      around.pinSteps[around.pinCount++] = delta;
-    }
-  }
-  return around;
+// The cells the pieces of `army` attack, on the given occupancy.
+Bitboard AttacksOf(const AttackTables& t, const BoardBits& bits, Army army, Bitboard occupied,
+                   bool vellara) {
+  constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEull;
+  constexpr Bitboard kNotFileH = 0x7F7F7F7F7F7F7F7Full;
+  const Bitboard pawns = bits.Pieces(army, kPawn);
+  Bitboard attacks = army > 0 ? ((pawns << 7) & kNotFileH) | ((pawns << 9) & kNotFileA)
+                              : ((pawns >> 9) & kNotFileH) | ((pawns >> 7) & kNotFileA);
+  const Bitboard queens = bits.Pieces(army, kQueen);
+  for (Bitboard set = bits.Pieces(army, kKnight) | (vellara ? queens : 0); set != 0; set &= set - 1)
+    attacks |= t.knight[static_cast<std::size_t>(LowestSquare(set))];
+  for (Bitboard set = bits.Pieces(army, kKing); set != 0; set &= set - 1)
+    attacks |= t.king[static_cast<std::size_t>(LowestSquare(set))];
+  for (Bitboard set = bits.Pieces(army, kBishop) | queens; set != 0; set &= set - 1)
+    attacks |= t.Bishop(LowestSquare(set), occupied);
+  for (Bitboard set = bits.Pieces(army, kRook) | queens; set != 0; set &= set - 1)
+    attacks |= t.Rook(LowestSquare(set), occupied);
+  return attacks;
 }
 
-// How the candidates of one piece are judged legal. With the king's surroundings known,
-// most need no trial move: a free piece when nothing checks, a pinned piece along its pin
-// line, an evasion onto the checker or between a sliding checker and the king, a king step
-// onto a cell that no enemy attacks once the king has left its own. The rest (castling,
-// a side without its king) are played, tested and taken back.
-enum class Rule : std::uint8_t { kFree, kAlongPin, kEvasion, kKingStep, kTrial };
+KingWatch Watch(const AttackTables& t, const BoardBits& bits, Cell king, Army side, bool vellara) {
+  const auto enemy = static_cast<Army>(-side);
+  KingWatch w;
+  w.kingSquare = SquareOf(king);
+  const auto k = static_cast<std::size_t>(w.kingSquare);
+  const Bitboard occupied = bits.Occupied();
+  const Bitboard own = bits.OfArmy(side);
+  const Bitboard queens = bits.Pieces(enemy, kQueen);
+  const Bitboard diagonal = bits.Pieces(enemy, kBishop) | queens;
+  const Bitboard straight = bits.Pieces(enemy, kRook) | queens;
+  w.checkers = (t.pawn[static_cast<std::size_t>(ArmyIndex(side))][k] & bits.Pieces(enemy, kPawn)) |
+               (t.knight[k] & (bits.Pieces(enemy, kKnight) | (vellara ? queens : 0))) |
+               (t.king[k] & bits.Pieces(enemy, kKing)) |
+               (t.Bishop(w.kingSquare, occupied) & diagonal) |
+               (t.Rook(w.kingSquare, occupied) & straight);
+  for (Bitboard set = (t.Bishop(w.kingSquare, 0) & diagonal) | (t.Rook(w.kingSquare, 0) & straight);
+       set != 0; set &= set - 1) {
+    const Bitboard shields = t.between[k][static_cast<std::size_t>(LowestSquare(set))] & occupied;
+    if (shields != 0 && (shields & (shields - 1)) == 0 && (shields & own) != 0) w.pinned |= shields;
+  }
+  if (w.checkers == 0) {
+    w.freeTargets = ~Bitboard{0};
+  } else if ((w.checkers & (w.checkers - 1)) == 0) {
+    w.freeTargets = w.checkers | t.between[k][static_cast<std::size_t>(LowestSquare(w.checkers))];
+  }
+  const Bitboard withoutKing = occupied & ~SquareBit(w.kingSquare);
+  w.kingTargets = ~AttacksOf(t, bits, enemy, withoutKing, vellara);
+  return w;
+}
 
-// One generation. kListing builds the move list with its flags; otherwise only the
-// number of legal moves is counted. Both take the same candidates in the same order and
-// stop at the same cap, so the counts agree.
-template <bool kListing>
-class Generator {
+// Generation, with the board's sets at hand. Candidates come slot by slot; for each piece
+// the steps, jumps and rays in table order, each ray outwards. Where the side's king stands
+// in slot 1, its surroundings tell which cells each piece may legally reach and the
+// candidates are filtered by them. Otherwise (no king in slot 1, or a second king in the
+// list) every candidate concerned is played, the mover's king tested and the move taken
+// back.
+class BitGenerator {
  public:
-  Generator(EnginePosition& position, Army side) : position_(position), side_(side) {}
+  BitGenerator(EnginePosition& position, const BoardBits& bits, Army side, MoveList& out)
+      : position_(position), bits_(bits), t_(TheAttackTables()), side_(side), out_(out) {}
 
   int Run() {
-    if constexpr (kListing) {
-      position_.checkMap.fill(0);
-      BuildCheckMap(position_, static_cast<Army>(-side_));
-    }
     const PieceList& pieces = position_.Pieces(side_);
-    const PieceSlot& king = pieces[1];
     vellara_ = VellaraModeOn();
-    king_ = king.square;
-    // Without its king in slot 1 a side has no surroundings to judge by: every candidate
-    // is tried.
-    const bool kingKnown = king.kind == kKing;
+    occupied_ = bits_.Occupied();
+    own_ = bits_.OfArmy(side_);
+    enemy_ = bits_.OfArmy(static_cast<Army>(-side_));
+    const bool kingKnown = KingInSlotOne(position_, side_);
     bool inCheck = false;
     if (kingKnown) {
-      around_ = Survey(position_, king_, side_, vellara_);
-      inCheck = around_.checkers > 0;
+      watch_ = Watch(t_, bits_, pieces[1].square, side_, vellara_);
+      inCheck = watch_.checkers != 0;
     } else {
-      inCheck = Attacked(king_);
+      inCheck = Attacked(pieces[1].square);
     }
-    inCheckFlags_ = inCheck ? kFlagInCheck : 0;
+    const std::uint8_t inCheckFlags = inCheck ? kFlagInCheck : 0;
+
+    // Where each kind would check the other king (the check map, as sets).
+    const int other = SquareOf(position_.KingCell(static_cast<Army>(-side_)));
+    const auto o = static_cast<std::size_t>(other);
+    checkCells_[kPawn] = t_.pawn[static_cast<std::size_t>(ArmyIndex(static_cast<Army>(-side_)))][o];
+    checkCells_[kKnight] = t_.knight[o];
+    checkCells_[kBishop] = t_.Bishop(other, occupied_);
+    checkCells_[kRook] = t_.Rook(other, occupied_);
+    checkCells_[kQueen] = checkCells_[kBishop] | checkCells_[kRook] | t_.knight[o];
+    checkCells_[kKing] = t_.king[o];
 
     for (int slot = 1; slot <= kSlotsPerArmy && !Full(); ++slot) {
       const PieceSlot& piece = pieces[static_cast<std::size_t>(slot)];
       if (piece.kind == 0) continue;
-      move_ = EngineMove{piece.square, 0, piece.kind, 0, 0, inCheckFlags_};
-      if (!kingKnown) {
-        rule_ = Rule::kTrial;
-      } else if (piece.kind == kKing) {
-        rule_ = slot == 1 ? Rule::kKingStep : Rule::kTrial;
-      } else {
-        pinStep_ = around_.PinStep(piece.square);
-        if (around_.checkers == 0) {
-          rule_ = pinStep_ != 0 ? Rule::kAlongPin : Rule::kFree;
-        } else if (around_.checkers == 1 && pinStep_ == 0) {
-          rule_ = Rule::kEvasion;
-        } else {
-          continue;  // double check, or pinned while in check: this piece cannot move
-        }
+      from_ = piece.square;
+      kind_ = piece.kind;
+      captured_ = 0;
+      base_ = Field(kFromByte, from_) | Field(kKindByte, kind_) | Field(kFlagsByte, inCheckFlags);
+      const int square = SquareOf(from_);
+      Bitboard targets = ~Bitboard{0};
+      // Another king than slot 1's is never there after loading; it is tried too.
+      trial_ = !kingKnown || (piece.kind == kKing && slot != 1);
+      if (!trial_) {
+        targets = piece.kind == kKing ? watch_.kingTargets : watch_.TargetsOf(t_, square);
+        if (targets == 0) continue;
       }
       switch (piece.kind) {
         case kPawn:
-          Pawn();
+          Pawn(targets);
           break;
         case kKnight:
-          Jumps();
+          Jumps(targets);
           break;
         case kBishop:
-          Slides(4, 8);
+          Slides(4, 8, t_.Bishop(square, occupied_), targets);
           break;
         case kRook:
-          Slides(0, 4);
+          Slides(0, 4, t_.Rook(square, occupied_), targets);
           break;
         case kQueen:
-          if (vellara_) Jumps();
-          Slides(0, 8);
+          if (vellara_) Jumps(targets);
+          Slides(0, 8, t_.Bishop(square, occupied_) | t_.Rook(square, occupied_), targets);
           break;
         case kKing:
-          King();
+          King(targets);
           break;
         default:
           break;
       }
     }
-    if constexpr (kListing) {
-      std::reverse_copy(position_.tacticalBuffer.begin(),
-                        position_.tacticalBuffer.begin() + tacticalCount_,
-                        position_.moveList.begin() + quietCount_);
-    }
+    std::reverse_copy(position_.tacticalBuffer.begin(),
+                      position_.tacticalBuffer.begin() + tacticalCount_,
+                      out_.begin() + quietCount_);
     return quietCount_ + tacticalCount_;
   }
 
  private:
   bool Full() const { return quietCount_ + tacticalCount_ >= kMaxGeneratedMoves; }
-
-  bool Legal() {
-    switch (rule_) {
-      case Rule::kFree:
-        return true;
-      case Rule::kAlongPin:
-        return LineStep(king_, move_.to) == pinStep_;
-      case Rule::kEvasion: {
-        const Cell to = move_.to;
-        if (to == around_.checker) return true;
-        const int step = around_.checkStep;
-        return step != 0 && LineStep(king_, to) == step && LineStep(to, around_.checker) == step;
-      }
-      case Rule::kKingStep:
-        return !KingStepAttacked(move_.to);
-      case Rule::kTrial:
-        break;
-    }
-    return !LeavesKingAttacked(position_, move_, vellara_);
+  bool GivesCheck(Cell to, int kind) const {
+    return (checkCells_[static_cast<std::size_t>(kind)] & CellBit(to)) != 0;
   }
-
-  // Whether the king, stepping from its cell to `to`, would stand attacked there. The
-  // attack test never reads the cell it tests, so only the emptied home cell matters.
-  bool KingStepAttacked(Cell to) {
-    SquareCell& home = position_.board[king_];
-    const std::uint8_t kind = home.kind;
-    home.kind = 0;
-    const bool attacked = Attacked(to);
-    home.kind = kind;
-    return attacked;
-  }
-
-  bool MarkedOnCheckMap(Cell cell, int kind) const {
-    return (position_.checkMap[cell] & CheckBit(kind)) != 0;
+  bool Refused(PackedMove move) {
+    return trial_ && LeavesKingAttacked(position_, Unpack(move), vellara_);
   }
 
   void Quiet(Cell to) {
     if (Full()) return;
-    move_.to = to;
-    if constexpr (kListing) {
-      if (MarkedOnCheckMap(to, move_.kind)) {
-        move_.flags |= kFlagGivesCheck;
-        if (Legal()) position_.tacticalBuffer[tacticalCount_++] = move_;
-      } else if (Legal()) {
-        position_.moveList[quietCount_++] = move_;
-      }
-      move_.flags = inCheckFlags_;
-    } else if (Legal()) {
-      ++quietCount_;
+    PackedMove move = base_ | Field(kToByte, to);
+    if (Refused(move)) return;
+    if (GivesCheck(to, kind_)) {
+      Store(position_.tacticalBuffer[tacticalCount_++], move | Field(kFlagsByte, kFlagGivesCheck));
+    } else {
+      Store(out_[quietCount_++], move);
     }
   }
 
   void Tactical(Cell to) {
     if (Full()) return;
-    move_.to = to;
-    if constexpr (kListing) {
-      if (MarkedOnCheckMap(to, move_.kind)) move_.flags |= kFlagGivesCheck;
-      if (Legal()) {
-        if (move_.captured >= move_.kind) move_.flags |= kFlagGoodCapture;
-        position_.tacticalBuffer[tacticalCount_++] = move_;
-      }
-      move_.flags = inCheckFlags_;
-    } else if (Legal()) {
-      ++tacticalCount_;
-    }
+    PackedMove move = base_ | Field(kToByte, to);
+    if (GivesCheck(to, kind_)) move |= Field(kFlagsByte, kFlagGivesCheck);
+    if (Refused(move)) return;
+    if (captured_ >= kind_) move |= Field(kFlagsByte, kFlagGoodCapture);
+    Store(position_.tacticalBuffer[tacticalCount_++], move);
+  }
+
+  void SetCaptured(std::uint8_t kind) {
+    captured_ = kind;
+    base_ = WithField(base_, kCapturedByte, kind);
   }
 
   void Capture(Cell to) {
-    move_.captured = position_.board[to].kind;
+    SetCaptured(position_.board[to].kind);
     Tactical(to);
-    move_.captured = 0;
+    SetCaptured(0);
   }
 
   void Promotions(Cell to) {
-    move_.special = 1;
+    const PackedMove pawn = base_;
     for (std::uint8_t kind = kKnight; kind <= kQueen; ++kind) {
-      move_.kind = kind;
+      kind_ = kind;
+      base_ = WithField(WithField(pawn, kKindByte, kind), kSpecialByte, 1);
       Tactical(to);
     }
-    move_.kind = kPawn;
-    move_.special = 0;
+    kind_ = kPawn;
+    base_ = pawn;
   }
 
-  bool Empty(Cell cell) const { return position_.board[cell].kind == 0; }
-  bool Enemy(Cell cell) const {
-    const SquareCell& c = position_.board[cell];
-    return c.kind != 0 && c.army == -side_;
-  }
+  bool Empty(Cell cell) const { return (occupied_ & CellBit(cell)) == 0; }
+  bool Enemy(Cell cell) const { return (enemy_ & CellBit(cell)) != 0; }
 
-  void Pawn() {
+  void Pawn(Bitboard targets) {
     const int step = PawnStep(side_);
-    const Cell from = move_.from;
-    const Cell one = Step(from, step);
+    const Cell one = Step(from_, step);
+    const auto allowed = [targets](Cell cell) { return (targets & CellBit(cell)) != 0; };
     if (OnBoard(one) && Empty(one)) {
       if (IsLastRank(one)) {
-        Promotions(one);
+        if (allowed(one)) Promotions(one);
       } else {
-        Quiet(one);
+        if (allowed(one)) Quiet(one);
         const Cell two = Step(one, step);
-        const int rank = CellRank(from);
-        if ((rank <= 1 || rank >= 6) && OnBoard(two) && Empty(two)) Quiet(two);
+        const int rank = CellRank(from_);
+        if ((rank <= 1 || rank >= 6) && OnBoard(two) && Empty(two) && allowed(two)) Quiet(two);
       }
     }
     for (int side : {-1, 1}) {
       const Cell target = Step(one, side);
-      if (!OnBoard(target) || !Enemy(target)) continue;
-      move_.captured = position_.board[target].kind;
+      if (!OnBoard(target) || !Enemy(target) || !allowed(target)) continue;
+      SetCaptured(position_.board[target].kind);
       if (IsLastRank(target)) {
         Promotions(target);
       } else {
         Tactical(target);
       }
-      move_.captured = 0;
+      SetCaptured(0);
     }
   }
 
@@ -357,22 +333,24 @@ class Generator {
     }
   }
 
-  void Jumps() {
+  void Jumps(Bitboard targets) {
     for (int jump : kKnightJumps) {
-      const Cell to = Step(move_.from, jump);
-      if (OnBoard(to)) Target(to);
+      const Cell to = Step(from_, jump);
+      if (OnBoard(to) && (targets & CellBit(to)) != 0) Target(to);
     }
   }
 
-  void Slides(int firstDirection, int endDirection) {
+  // Each ray of the reach in table order, outwards: upwards in square order for the
+  // directions that raise the cell index, downwards for the others.
+  void Slides(int firstDirection, int endDirection, Bitboard reach, Bitboard targets) {
+    const int square = SquareOf(from_);
+    reach &= ~own_ & targets;
     for (int d = firstDirection; d < endDirection; ++d) {
-      for (Cell to = Step(move_.from, kDirections[d]); OnBoard(to); to = Step(to, kDirections[d])) {
-        if (Empty(to)) {
-          Quiet(to);
-          continue;
-        }
-        if (Enemy(to)) Capture(to);
-        break;
+      Bitboard ray = reach & t_.ray[static_cast<std::size_t>(d)][static_cast<std::size_t>(square)];
+      if (kDirections[d] > 0) {
+        for (; ray != 0; ray &= ray - 1) Target(CellOf(LowestSquare(ray)));
+      } else {
+        for (; ray != 0; ray ^= SquareBit(HighestSquare(ray))) Target(CellOf(HighestSquare(ray)));
       }
     }
   }
@@ -382,51 +360,149 @@ class Generator {
   }
 
   // Castling judged from the present board: a rook on the corner (of any army), empty
-  // cells between, and no cell from the king to the rook attacked.
+  // cells between, and no cell from the king to the rook attacked; the move itself is
+  // tried.
   void Castle(Cell kingTo, Cell rookCell, Cell rookTo, std::initializer_list<Cell> between) {
     if (position_.board[rookCell].kind != kRook) return;
     for (Cell cell : between)
       if (!Empty(cell)) return;
-    const Cell low = std::min(move_.from, rookCell);
-    const Cell high = std::max(move_.from, rookCell);
+    const Cell low = std::min(from_, rookCell);
+    const Cell high = std::max(from_, rookCell);
     for (Cell cell = low; cell <= high; ++cell)
       if (Attacked(cell)) return;
-    move_.special = 1;
-    if constexpr (kListing) {
-      if (MarkedOnCheckMap(rookTo, kRook)) move_.flags |= kFlagGivesCheck;
-    }
-    const Rule rule = rule_;
-    rule_ = Rule::kTrial;
+    const PackedMove king = base_;
+    base_ = WithField(base_, kSpecialByte, 1);
+    if (GivesCheck(rookTo, kRook)) base_ |= Field(kFlagsByte, kFlagGivesCheck);
+    const bool trial = trial_;
+    trial_ = true;  // the castling itself is tried
     Tactical(kingTo);
-    rule_ = rule;
-    move_.special = 0;
+    trial_ = trial;
+    base_ = king;
   }
 
-  void King() {
+  void King(Bitboard targets) {
     for (int delta : kDirections) {
-      const Cell to = Step(move_.from, delta);
-      if (OnBoard(to)) Target(to);
+      const Cell to = Step(from_, delta);
+      if (OnBoard(to) && (targets & CellBit(to)) != 0) Target(to);
     }
-    const Cell from = move_.from;
-    if (from != kE1 && from != kE8) return;
-    const int rank = CellRank(from);
+    if (from_ != kE1 && from_ != kE8) return;
+    const int rank = CellRank(from_);
     const auto at = [rank](int file) { return MakeCell(file, rank); };
     Castle(at(6), at(7), at(5), {at(5), at(6)});
     Castle(at(2), at(0), at(3), {at(1), at(2), at(3)});
   }
 
   EnginePosition& position_;
+  const BoardBits& bits_;
+  const AttackTables& t_;
   const Army side_;
-  EngineMove move_{};
-  std::uint8_t inCheckFlags_ = 0;
+  MoveList& out_;
   bool vellara_ = false;
-  Cell king_ = 0;
-  KingSurroundings around_{};
-  Rule rule_ = Rule::kTrial;
-  int pinStep_ = 0;
+  bool trial_ = false;
+  Bitboard occupied_ = 0;
+  Bitboard own_ = 0;
+  Bitboard enemy_ = 0;
+  KingWatch watch_{};
+  std::array<Bitboard, 7> checkCells_{};
+  Cell from_ = 0;
+  std::uint8_t kind_ = 0;
+  std::uint8_t captured_ = 0;
+  PackedMove base_ = 0;
   int quietCount_ = 0;
   int tacticalCount_ = 0;
 };
+
+// The castlings of the king in slot 1, judged as the generators judge them.
+int CastlingCount(EnginePosition& position, Army side, bool vellara) {
+  const Cell from = position.KingCell(side);
+  if (from != kE1 && from != kE8) return 0;
+  const auto enemy = static_cast<Army>(-side);
+  const int rank = CellRank(from);
+  const auto at = [rank](int file) { return MakeCell(file, rank); };
+  int count = 0;
+  for (const bool kingSide : {true, false}) {
+    const Cell rookCell = at(kingSide ? 7 : 0);
+    if (position.board[rookCell].kind != kRook) continue;
+    bool open = true;
+    for (int file = kingSide ? 5 : 1; file <= (kingSide ? 6 : 3); ++file)
+      open = open && position.board[at(file)].kind == 0;
+    if (!open) continue;
+    const Cell low = std::min(from, rookCell);
+    const Cell high = std::max(from, rookCell);
+    bool attacked = false;
+    for (Cell cell = low; cell <= high && !attacked; ++cell)
+      attacked = AttackedBy(position, cell, enemy, vellara);
+    if (attacked) continue;
+    const EngineMove castle{from, at(kingSide ? 6 : 2), kKing, 0, 1, 0};
+    if (!LeavesKingAttacked(position, castle, vellara)) ++count;
+  }
+  return count;
+}
+
+// The number of legal moves, on the board's sets, for a side whose king stands in slot 1
+// and no other king in its list: what BitGenerator would list, counted set by set.
+int CountOnBits(EnginePosition& position, const BoardBits& bits, Army side) {
+  const AttackTables& t = TheAttackTables();
+  const PieceList& pieces = position.Pieces(side);
+  const bool vellara = VellaraModeOn();
+  const Bitboard occupied = bits.Occupied();
+  const Bitboard own = bits.OfArmy(side);
+  const Bitboard enemy = bits.OfArmy(static_cast<Army>(-side));
+  const KingWatch watch = Watch(t, bits, pieces[1].square, side, vellara);
+  int count = 0;
+  for (int slot = 2; slot <= kSlotsPerArmy; ++slot) {
+    const PieceSlot& piece = pieces[static_cast<std::size_t>(slot)];
+    if (piece.kind == 0) continue;
+    const int square = SquareOf(piece.square);
+    const Bitboard targets = watch.TargetsOf(t, square) & ~own;
+    if (targets == 0) continue;
+    const auto s = static_cast<std::size_t>(square);
+    switch (piece.kind) {
+      case kPawn: {
+        const Cell one = Step(piece.square, PawnStep(side));
+        const auto at = [&](Cell cell) { return (targets & CellBit(cell)) != 0; };
+        if (OnBoard(one) && (occupied & CellBit(one)) == 0) {
+          if (IsLastRank(one)) {
+            count += at(one) ? 4 : 0;
+          } else {
+            count += at(one) ? 1 : 0;
+            const Cell two = Step(one, PawnStep(side));
+            const int rank = CellRank(piece.square);
+            if ((rank <= 1 || rank >= 6) && OnBoard(two) && (occupied & CellBit(two)) == 0 &&
+                at(two))
+              ++count;
+          }
+        }
+        for (int file : {-1, 1}) {
+          const Cell target = Step(one, file);
+          if (OnBoard(target) && (enemy & CellBit(target)) != 0 && at(target))
+            count += IsLastRank(target) ? 4 : 1;
+        }
+        break;
+      }
+      case kKnight:
+        count += std::popcount(t.knight[s] & targets);
+        break;
+      case kBishop:
+        count += std::popcount(t.Bishop(square, occupied) & targets);
+        break;
+      case kRook:
+        count += std::popcount(t.Rook(square, occupied) & targets);
+        break;
+      case kQueen:
+        count += std::popcount(
+            (t.Bishop(square, occupied) | t.Rook(square, occupied) | (vellara ? t.knight[s] : 0)) &
+            targets);
+        break;
+      default:
+        return -1;  // another king than slot 1's: not counted here
+    }
+  }
+  count +=
+      std::popcount(t.king[static_cast<std::size_t>(watch.kingSquare)] & ~own & watch.kingTargets);
+  count += CastlingCount(position, side, vellara);
+  return std::min(count, kMaxGeneratedMoves);
+}
 
 }  // namespace
 
@@ -471,7 +547,9 @@ bool LeavesKingInCheck(EnginePosition& position, const EngineMove& move) {
 }
 
 int GenerateMoves(EnginePosition& position, Army side) {
-  return Generator<true>(position, side).Run();
+  position.checkMap.fill(0);
+  BuildCheckMap(position, static_cast<Army>(-side));
+  return BitGenerator(position, ReadBoardBits(position), side, position.moveList).Run();
 }
 
 int GenerateInto(EnginePosition& position, MoveList& buffer, Army side) {
@@ -481,8 +559,22 @@ int GenerateInto(EnginePosition& position, MoveList& buffer, Army side) {
   return count;
 }
 
+int GenerateIntoWith(EnginePosition& position, const BoardBits& bits, MoveList& buffer, Army side) {
+  return BitGenerator(position, bits, side, buffer).Run();
+}
+
 int CountLegalMoves(EnginePosition& position, Army side) {
-  return Generator<false>(position, side).Run();
+  return CountLegalMovesWith(position, ReadBoardBits(position), side);
+}
+
+int CountLegalMovesWith(EnginePosition& position, const BoardBits& bits, Army side) {
+  if (KingInSlotOne(position, side)) {
+    const int count = CountOnBits(position, bits, side);
+    if (count >= 0) return count;
+  }
+  // The rare sides the counter does not answer for: list into a scratch list.
+  MoveList scratch;
+  return BitGenerator(position, bits, side, scratch).Run();
 }
 
 }  // namespace vellara

@@ -40,6 +40,13 @@ int GenerateInto(EnginePosition& position, MoveList& buffer, Army side);
 // The number GenerateMoves would return, without building lists or flags.
 int CountLegalMoves(EnginePosition& position, Army side);
 
+// The same, for callers that keep the board's sets (BoardBits) beside the position as it
+// changes: they must match the position's board. GenerateIntoWith lists straight into the
+// buffer (the position's move list is left as it was; its check map is not written).
+struct BoardBits;
+int GenerateIntoWith(EnginePosition& position, const BoardBits& bits, MoveList& buffer, Army side);
+int CountLegalMovesWith(EnginePosition& position, const BoardBits& bits, Army side);
+
 // Plays the move, tests the mover's king, takes the move back.
 bool LeavesKingInCheck(EnginePosition& position, const EngineMove& move);
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/bitboards.h"
 #include "engine/engine.h"
 #include "engine/evaluate.h"
 #include "engine/make_move.h"
@@ -13,6 +14,8 @@ namespace {
 
 AlphaBeta searcher;
 SearchCounters counters;
+// The root position's board as sets, one entry per node depth, kept beside the moves made.
+std::array<BoardBits, kMaxLeafDepth + 1> boardBits;
 
 bool Stopping() {
   return TheEngine().stop.load(std::memory_order_relaxed);
@@ -79,7 +82,8 @@ SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t b
 
   // 3. The node keeps its own list; children reuse the position's.
   MoveList& moves = searcher.plyMoveBuffers[static_cast<std::size_t>(depth)];
-  const int count = GenerateInto(position, moves, side);
+  const BoardBits& bits = boardBits[static_cast<std::size_t>(depth)];
+  const int count = GenerateIntoWith(position, bits, moves, side);
   if (count == 0) {
     const bool mated = IsAttacked(position, position.KingCell(side), static_cast<Army>(-side));
     node.score = mated ? MatedScore(depth) : StalematedScore(depth);
@@ -102,7 +106,15 @@ SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t b
       best = std::max(best, EvaluateAbove(material, side, best));
       continue;
     }
+    const bool childGenerates = !IsLeaf(depth + 1);
+    const TouchedContents before =
+        childGenerates ? ContentsBefore(position, move) : TouchedContents{};
     MakeMove(position, move);
+    if (childGenerates) {
+      BoardBits& childBits = boardBits[static_cast<std::size_t>(depth + 1)];
+      childBits = bits;
+      UpdateBoardBits(childBits, before, position);
+    }
     SearchResult child =
         SearchNode(opponent, depth + 1, -beta, -best, material + MaterialChange(move, side));
     const std::int32_t score = -child.score;
@@ -135,6 +147,8 @@ SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta)
   // Depths outside 1 .. leaf have no move buffer: below 1 there is no node at all, and
   // a node at or past the leaf (or past the buffers' capacity) is evaluated like a leaf.
   if (depth < 1) return {};
+  if (!IsLeaf(depth))
+    boardBits[static_cast<std::size_t>(depth)] = ReadBoardBits(searcher.rootPosition);
   return SearchNode(side, depth, alpha, beta, MaterialBalance(searcher.rootPosition));
 }
 

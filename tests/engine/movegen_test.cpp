@@ -255,6 +255,44 @@ TEST(BuildCheckMapTest, MarksCellsAroundTheKing) {
   EXPECT_EQ(bits("h1"), 4 | 16);             // the long diagonal: bishop and queen
 }
 
+// Checks, pins, evasions and boards without the usual single king, each against the plain
+// make/test/unmake reading, in both modes.
+TEST(GenerateMovesTest, LegalityFromTheKingsSurroundingsMatchesTrialMoves) {
+  const char* positions[] = {
+      "4r2k/8/8/8/8/3n4/8/R3K3 w - - 0 1",   // double check: only the king moves
+      "k7/8/8/8/1b6/8/3R4/r3K3 w - - 0 1",   // the pinned rook may not block the check
+      "k7/8/8/8/8/1N6/8/r3K3 w - - 0 1",     // the knight blocks or takes the checker
+      "k7/8/8/8/8/8/3p4/2B1K1N1 w - - 0 1",  // a pawn's check: only its capture helps
+      "k7/8/8/8/8/3q4/8/1B2K1R1 w - - 0 1",  // a queen a knight's jump away (Vellara)
+      "k7/8/8/8/8/8/8/r3K3 w - - 0 1",       // the king may not step along the checking rank
+      "8/8/8/8/8/8/3k4/4K3 w - - 0 1",       // kings side by side
+      "k7/8/8/8/8/2b5/3P4/4K3 w - - 0 1",    // a pinned pawn takes its pinner
+      "k7/8/8/8/8/8/r2PK3/8 w - - 0 1",      // a pawn pinned on its rank may not push
+      "4k3/4r3/8/8/4Q3/8/8/4K3 b - - 0 1",   // the Brunettes rook pinned on the file
+      "r3k2r/8/8/8/8/8/8/R3K2R b - - 0 1",   // castling for the Brunettes
+      "k7/8/8/8/8/8/8/R6R w - - 0 1",        // no Blondes king at all
+      "k7/8/8/8/8/8/8/K3K2R w - - 0 1",      // two Blondes kings
+      "k7/8/8/8/8/8/8/K3K2R b - - 0 1",      // facing two kings
+      "K7/8/8/8/8/8/8/4k2r b - - 0 1",       // a Brunettes king on e1 castles with h1
+  };
+  for (const bool vellara : {false, true}) {
+    ScopedVellaraMode mode(vellara);
+    for (const char* fen : positions) {
+      SCOPED_TRACE(std::string(fen) + (vellara ? " (Vellara)" : ""));
+      auto position = std::make_unique<EnginePosition>();
+      const FenResult parsed = ParseFen(fen);
+      ASSERT_TRUE(parsed.position) << parsed.error;
+      LoadPosition(*position, parsed.position->snapshot, parsed.position->side);
+      const Army side = parsed.position->side;
+      const std::vector<EngineMove> expected = ReferenceGenerator::Generate(*position, side);
+      const int count = GenerateMoves(*position, side);
+      ASSERT_EQ(count, static_cast<int>(expected.size()));
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), position->moveList.begin()));
+      EXPECT_EQ(CountLegalMoves(*position, side), count);
+    }
+  }
+}
+
 // Plays random games, comparing every list with the reference reading, the fast count
 // with the list, and make/unmake with a byte-for-byte copy.
 class RandomPlayoutTest : public ::testing::TestWithParam<bool> {};
