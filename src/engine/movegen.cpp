@@ -162,6 +162,22 @@ KingWatch Watch(const AttackTables& t, const BoardBits& bits, Cell king, Army si
   return w;
 }
 
+// Castling of a king in slot 1 standing on e1 or e8, on the sets: a rook (of either army)
+// on the corner, the cells between empty and none from the king to the rook attacked.
+// The enemy's attacks with the king lifted serve for the last test: a line the lifted king
+// would open comes from a piece that attacks the king's own cell, which refuses castling
+// anyway. A castling that passes is legal: after it the king's new cell is reached by
+// nothing that did not reach it before (the rook closes the side the king came from, and
+// an enemy rook on the corner would have attacked the cell beside it).
+bool CastlingOpen(const BoardBits& bits, const KingWatch& watch, Cell king, bool kingSide) {
+  const int first = SquareOf(king) & ~7;  // a-file square of the king's rank
+  const Bitboard corner = SquareBit(first + (kingSide ? 7 : 0));
+  const Bitboard between = kingSide ? Bitboard{0x60} << first : Bitboard{0x0E} << first;
+  const Bitboard span = kingSide ? Bitboard{0xF0} << first : Bitboard{0x1F} << first;
+  return ((bits.Pieces(kBlondes, kRook) | bits.Pieces(kBrunettes, kRook)) & corner) != 0 &&
+         (bits.Occupied() & between) == 0 && (span & ~watch.kingTargets) == 0;
+}
+
 // Generation, with the board's sets at hand. Candidates come slot by slot; for each piece
 // the steps, jumps and rays in table order, each ray outwards. Where the side's king stands
 // in slot 1, its surroundings tell which cells each piece may legally reach and the
@@ -363,6 +379,15 @@ class BitGenerator {
   // cells between, and no cell from the king to the rook attacked; the move itself is
   // tried.
   void Castle(Cell kingTo, Cell rookCell, Cell rookTo, std::initializer_list<Cell> between) {
+    if (!trial_) {
+      if (!CastlingOpen(bits_, watch_, from_, kingTo > from_)) return;
+      const PackedMove king = base_;
+      base_ = WithField(base_, kSpecialByte, 1);
+      if (GivesCheck(rookTo, kRook)) base_ |= Field(kFlagsByte, kFlagGivesCheck);
+      Tactical(kingTo);
+      base_ = king;
+      return;
+    }
     if (position_.board[rookCell].kind != kRook) return;
     for (Cell cell : between)
       if (!Empty(cell)) return;
@@ -373,10 +398,7 @@ class BitGenerator {
     const PackedMove king = base_;
     base_ = WithField(base_, kSpecialByte, 1);
     if (GivesCheck(rookTo, kRook)) base_ |= Field(kFlagsByte, kFlagGivesCheck);
-    const bool trial = trial_;
-    trial_ = true;  // the castling itself is tried
-    Tactical(kingTo);
-    trial_ = trial;
+    Tactical(kingTo);  // tried, as every move of this piece
     base_ = king;
   }
 
@@ -412,36 +434,10 @@ class BitGenerator {
   int tacticalCount_ = 0;
 };
 
-// The castlings of the king in slot 1, judged as the generators judge them.
-int CastlingCount(EnginePosition& position, Army side, bool vellara) {
-  const Cell from = position.KingCell(side);
-  if (from != kE1 && from != kE8) return 0;
-  const auto enemy = static_cast<Army>(-side);
-  const int rank = CellRank(from);
-  const auto at = [rank](int file) { return MakeCell(file, rank); };
-  int count = 0;
-  for (const bool kingSide : {true, false}) {
-    const Cell rookCell = at(kingSide ? 7 : 0);
-    if (position.board[rookCell].kind != kRook) continue;
-    bool open = true;
-    for (int file = kingSide ? 5 : 1; file <= (kingSide ? 6 : 3); ++file)
-      open = open && position.board[at(file)].kind == 0;
-    if (!open) continue;
-    const Cell low = std::min(from, rookCell);
-    const Cell high = std::max(from, rookCell);
-    bool attacked = false;
-    for (Cell cell = low; cell <= high && !attacked; ++cell)
-      attacked = AttackedBy(position, cell, enemy, vellara);
-    if (attacked) continue;
-    const EngineMove castle{from, at(kingSide ? 6 : 2), kKing, 0, 1, 0};
-    if (!LeavesKingAttacked(position, castle, vellara)) ++count;
-  }
-  return count;
-}
-
 // The number of legal moves, on the board's sets, for a side whose king stands in slot 1
 // and no other king in its list: what BitGenerator would list, counted set by set.
-int CountOnBits(EnginePosition& position, const BoardBits& bits, Army side) {
+[[gnu::always_inline]] inline int CountOnBits(EnginePosition& position, const BoardBits& bits,
+                                              Army side) {
   const AttackTables& t = TheAttackTables();
   const PieceList& pieces = position.Pieces(side);
   const bool vellara = VellaraModeOn();
@@ -500,7 +496,10 @@ int CountOnBits(EnginePosition& position, const BoardBits& bits, Army side) {
   }
   count +=
       std::popcount(t.king[static_cast<std::size_t>(watch.kingSquare)] & ~own & watch.kingTargets);
-  count += CastlingCount(position, side, vellara);
+  const Cell king = pieces[1].square;
+  if (king == kE1 || king == kE8)
+    count += (CastlingOpen(bits, watch, king, true) ? 1 : 0) +
+             (CastlingOpen(bits, watch, king, false) ? 1 : 0);
   return std::min(count, kMaxGeneratedMoves);
 }
 
@@ -567,7 +566,10 @@ int CountLegalMoves(EnginePosition& position, Army side) {
   return CountLegalMovesWith(position, ReadBoardBits(position), side);
 }
 
-int CountLegalMovesWith(EnginePosition& position, const BoardBits& bits, Army side) {
+// Counting leans on population counts: where the processor has the instruction (almost
+// every x86-64 built since 2008), a copy compiled for it is chosen when the program loads.
+__attribute__((target_clones("default", "popcnt"))) int CountLegalMovesWith(
+    EnginePosition& position, const BoardBits& bits, Army side) {
   if (KingInSlotOne(position, side)) {
     const int count = CountOnBits(position, bits, side);
     if (count >= 0) return count;
