@@ -18,8 +18,8 @@ std::int32_t EvaluationNoise() {
   return static_cast<std::int32_t>(SumOfRandomDraws(kNoiseDraws, 3));
 }
 
-void SkipEvaluationNoise() {
-  SkipReseededDraws(kNoiseDraws);
+void SkipEvaluationNoise(int evaluations) {
+  SkipReseededDraws(kNoiseDraws * evaluations);
 }
 
 std::int32_t Evaluate(const EnginePosition& position) {

@@ -23,9 +23,9 @@ std::int32_t Evaluate(const EnginePosition& position);
 std::int32_t MaterialBalance(const EnginePosition& position);
 std::int32_t EvaluationNoise();
 
-// An evaluation whose noise cannot matter: the generator moves on exactly as
-// EvaluationNoise would move it.
-void SkipEvaluationNoise();
+// Evaluations whose noise cannot matter: the generator moves on exactly as that many
+// calls of EvaluationNoise would move it.
+void SkipEvaluationNoise(int evaluations = 1);
 
 // The change a move makes to MaterialBalance when `mover` plays it: the captured piece
 // leaves the other army's list, a promoted pawn takes its new kind.

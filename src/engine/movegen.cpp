@@ -186,9 +186,18 @@ bool CastlingOpen(const BoardBits& bits, const KingWatch& watch, Cell king, bool
 // back.
 class BitGenerator {
  public:
-  BitGenerator(EnginePosition& position, const BoardBits& bits, Army side, MoveList& out)
-      : position_(position), bits_(bits), t_(TheAttackTables()), side_(side), out_(out) {}
+  // Without `listQuiet`, the quiet moves that give no check are only counted, unless the
+  // side is in check (then every move carries the in-check flag and is listed).
+  BitGenerator(EnginePosition& position, const BoardBits& bits, Army side, MoveList& out,
+               bool listQuiet = true)
+      : position_(position),
+        bits_(bits),
+        t_(TheAttackTables()),
+        side_(side),
+        out_(out),
+        listQuiet_(listQuiet) {}
 
+  // The number of moves, listed or counted.
   int Run() {
     const PieceList& pieces = position_.Pieces(side_);
     vellara_ = VellaraModeOn();
@@ -204,6 +213,7 @@ class BitGenerator {
       inCheck = Attacked(pieces[1].square);
     }
     const std::uint8_t inCheckFlags = inCheck ? kFlagInCheck : 0;
+    listQuiet_ = listQuiet_ || inCheck;
 
     // Where each kind would check the other king (the check map, as sets).
     const int other = SquareOf(position_.KingCell(static_cast<Army>(-side_)));
@@ -256,9 +266,11 @@ class BitGenerator {
     }
     std::reverse_copy(position_.tacticalBuffer.begin(),
                       position_.tacticalBuffer.begin() + tacticalCount_,
-                      out_.begin() + quietCount_);
+                      out_.begin() + Listed() - tacticalCount_);
     return quietCount_ + tacticalCount_;
   }
+
+  int Listed() const { return (listQuiet_ ? quietCount_ : 0) + tacticalCount_; }
 
  private:
   bool Full() const { return quietCount_ + tacticalCount_ >= kMaxGeneratedMoves; }
@@ -275,8 +287,10 @@ class BitGenerator {
     if (Refused(move)) return;
     if (GivesCheck(to, kind_)) {
       Store(position_.tacticalBuffer[tacticalCount_++], move | Field(kFlagsByte, kFlagGivesCheck));
-    } else {
+    } else if (listQuiet_) {
       Store(out_[quietCount_++], move);
+    } else {
+      ++quietCount_;
     }
   }
 
@@ -361,6 +375,12 @@ class BitGenerator {
   void Slides(int firstDirection, int endDirection, Bitboard reach, Bitboard targets) {
     const int square = SquareOf(from_);
     reach &= ~own_ & targets;
+    if (!listQuiet_ && !trial_) {
+      // Only captures and checks are listed: the other quiet moves are counted at once.
+      const Bitboard silent = reach & ~enemy_ & ~checkCells_[kind_];
+      quietCount_ += std::popcount(silent);
+      reach &= ~silent;
+    }
     for (int d = firstDirection; d < endDirection; ++d) {
       Bitboard ray = reach & t_.ray[static_cast<std::size_t>(d)][static_cast<std::size_t>(square)];
       if (kDirections[d] > 0) {
@@ -419,6 +439,7 @@ class BitGenerator {
   const AttackTables& t_;
   const Army side_;
   MoveList& out_;
+  bool listQuiet_ = true;
   bool vellara_ = false;
   bool trial_ = false;
   Bitboard occupied_ = 0;
@@ -560,6 +581,17 @@ int GenerateInto(EnginePosition& position, MoveList& buffer, Army side) {
 
 int GenerateIntoWith(EnginePosition& position, const BoardBits& bits, MoveList& buffer, Army side) {
   return BitGenerator(position, bits, side, buffer).Run();
+}
+
+SearchMoves GenerateForSearch(EnginePosition& position, const BoardBits& bits, MoveList& buffer,
+                              Army side, bool listQuiet) {
+  if (!listQuiet) {
+    BitGenerator generator(position, bits, side, buffer, false);
+    const int count = generator.Run();
+    // Near the cap the counted moves might have crossed it anywhere: list them all.
+    if (count < kMaxGeneratedMoves) return {generator.Listed(), count - generator.Listed()};
+  }
+  return {BitGenerator(position, bits, side, buffer).Run(), 0};
 }
 
 int CountLegalMoves(EnginePosition& position, Army side) {

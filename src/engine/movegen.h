@@ -47,6 +47,17 @@ struct BoardBits;
 int GenerateIntoWith(EnginePosition& position, const BoardBits& bits, MoveList& buffer, Army side);
 int CountLegalMovesWith(EnginePosition& position, const BoardBits& bits, Army side);
 
+// For the search: GenerateIntoWith, except that without `listQuiet` the quiet moves that
+// give no check are not listed but counted, when the side is not in check (such moves have
+// no flags). The buffer then holds the other moves in their usual order (the quiet ones
+// missing from its front).
+struct SearchMoves {
+  int listed = 0;    // moves in the buffer
+  int unlisted = 0;  // unflagged quiet moves left out
+};
+SearchMoves GenerateForSearch(EnginePosition& position, const BoardBits& bits, MoveList& buffer,
+                              Army side, bool listQuiet);
+
 // Plays the move, tests the mover's king, takes the move back.
 bool LeavesKingInCheck(EnginePosition& position, const EngineMove& move);
 

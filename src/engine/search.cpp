@@ -47,6 +47,22 @@ std::int32_t EvaluateAbove(std::int32_t material, Army side, std::int32_t best) 
   return (material + EvaluationNoise()) * side;
 }
 
+// `count` selective-zone evaluations in a row: the best of `best` and their values. Once the
+// highest possible value no longer exceeds the best, the rest are skipped together.
+std::int32_t EvaluateManyAbove(int count, std::int32_t material, Army side, std::int32_t best) {
+  const std::int32_t highest = side > 0 ? material + kMaxNoise : -material;
+  for (int done = 0; done < count; ++done) {
+    if (highest <= best) {
+      const int rest = count - done;
+      counters.evaluations += static_cast<std::uint64_t>(rest);
+      SkipEvaluationNoise(rest);
+      break;
+    }
+    best = std::max(best, EvaluateAbove(material, side, best));
+  }
+  return best;
+}
+
 // Leaf: the parent takes the negated value only if it exceeds its best, that is if the
 // value stays below the leaf's beta. A value that cannot fall below beta whatever its noise
 // is answered with its lowest possible value, which is beta or more as well.
@@ -83,8 +99,9 @@ SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t b
   // 3. The node keeps its own list; children reuse the position's.
   MoveList& moves = searcher.plyMoveBuffers[static_cast<std::size_t>(depth)];
   const BoardBits& bits = boardBits[static_cast<std::size_t>(depth)];
-  const int count = GenerateIntoWith(position, bits, moves, side);
-  if (count == 0) {
+  const bool selective = depth > searcher.FullWidthDepth;
+  const SearchMoves listed = GenerateForSearch(position, bits, moves, side, !selective);
+  if (listed.listed + listed.unlisted == 0) {
     const bool mated = IsAttacked(position, position.KingCell(side), static_cast<Army>(-side));
     node.score = mated ? MatedScore(depth) : StalematedScore(depth);
     return node;
@@ -93,8 +110,8 @@ SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t b
   // 4. Tactical moves in generation order first, then quiet moves last-generated first.
   std::int32_t best = alpha;
   const Army opponent = static_cast<Army>(-side);
-  const bool selective = depth > searcher.FullWidthDepth;
-  for (int i = count - 1; i >= 0; --i) {
+  bool cut = false;
+  for (int i = listed.listed - 1; i >= 0 && !cut; --i) {
     const EngineMove& move = moves[static_cast<std::size_t>(i)];
     if (move.captured == kKing) {
       best = KingCaptureScore(depth);
@@ -128,8 +145,10 @@ SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t b
         RecordRootMove(move, best, node.variation);
     }
     UnmakeMove(position, move);
-    if (best >= beta || Stopping()) break;
+    cut = best >= beta || Stopping();
   }
+  // The unflagged quiet moves left out of the list come last: one evaluation each.
+  if (!cut) best = EvaluateManyAbove(listed.unlisted, material, side, best);
   node.score = best;
   return node;
 }
