@@ -14,6 +14,7 @@
 #include "engine/movegen.h"
 #include "engine/perft.h"
 #include "engine/random.h"
+#include "engine/random_kernels.h"
 #include "engine/search.h"
 
 namespace vellara {
@@ -69,6 +70,27 @@ void BM_Evaluate(benchmark::State& state) {
 }
 BENCHMARK(BM_Evaluate)->Arg(0)->Arg(1);
 
+// The evaluation's 32 noise draws, in each build the processor can run: 0 plain, 1 AVX2,
+// 2 AVX-512.
+void BM_SumOf32Draws(benchmark::State& state) {
+  using namespace random_kernels;
+  const auto build = state.range(0);
+  if ((build == 1 && !HaveAvx2()) || (build == 2 && !HaveAvx512())) {
+    state.SkipWithError("not supported by this processor");
+    return;
+  }
+  const auto sum = build == 0   ? SumOf32DrawsPlain
+                   : build == 1 ? SumOf32DrawsAvx2
+                                : SumOf32DrawsAvx512;
+  std::uint64_t counter = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sum(counter, 3));
+    counter += 16 * kGamma;
+  }
+  state.SetLabel(build == 0 ? "plain" : build == 1 ? "AVX2" : "AVX-512");
+}
+BENCHMARK(BM_SumOf32Draws)->DenseRange(0, 2);
+
 void BM_PerftStart5(benchmark::State& state) {
   auto position = LoadBench(0);
   std::uint64_t leaves = 0;
@@ -82,8 +104,7 @@ BENCHMARK(BM_PerftStart5)->Unit(benchmark::kMillisecond);
 void BM_ThreeDeepeningSteps(benchmark::State& state) {
   const FenResult fen = ParseFen(kBenchPositions[state.range(0)].fen);
   SetFixedRandomSeed(kBenchSeed);
-  for (auto _ : state)
-    RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps);
+  for (auto _ : state) RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps);
   SetFixedRandomSeed(std::nullopt);
   state.SetLabel(kBenchPositions[state.range(0)].name);
 }

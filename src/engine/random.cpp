@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 
+#include "engine/random_kernels.h"
+
 namespace vellara {
 namespace {
 
@@ -11,16 +13,22 @@ std::atomic<bool> seedFixed{false};
 std::atomic<std::uint64_t> fixedSeed{0};
 std::atomic<std::uint32_t> seedGeneration{0};
 
-constexpr std::uint64_t SplitMix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
+using random_kernels::kGamma;
+using random_kernels::Scale;
+constexpr auto SplitMix = random_kernels::Mix;
+
+// The widest build of the 32-draw sum this processor runs.
+using DrawKernel = std::uint32_t (*)(std::uint64_t, std::uint32_t);
+DrawKernel ChooseKernel() {
+  __builtin_cpu_init();
+  if (random_kernels::HaveAvx512()) return random_kernels::SumOf32DrawsAvx512;
+  if (random_kernels::HaveAvx2()) return random_kernels::SumOf32DrawsAvx2;
+  return random_kernels::SumOf32DrawsPlain;
 }
+const DrawKernel sumOf32Draws = ChooseKernel();
 
 // SplitMix64: a counter run through a strong mixer. Successive outputs depend on the
-// state only through an addition, so the evaluation's 32 draws overlap in the pipeline.
-constexpr std::uint64_t kGamma = 0x9E3779B97F4A7C15ull;
+// state only through an addition, so a block of outputs can be computed side by side.
 
 struct ThreadGenerator {
   std::uint64_t state = 0;
@@ -57,17 +65,16 @@ void ReseedRandom() {
   generator.state = SplitMix(static_cast<std::uint64_t>(ticks));
 }
 
-// Lemire's multiply-shift: the high half of a 32 x 32 product is uniform in 0..bound-1 up
-// to a bias of bound / 2^32, far below what the noise can show.
-inline std::uint32_t Scale(std::uint32_t bits, std::uint32_t bound) {
-  return static_cast<std::uint32_t>((static_cast<std::uint64_t>(bits) * bound) >> 32);
-}
-
 std::uint32_t RandomBelow(std::uint32_t bound) {
   return Scale(static_cast<std::uint32_t>(generator.Next() >> 32), bound);
 }
 
 std::uint32_t SumOfRandomDraws(int count, std::uint32_t bound) {
+  if (count == 32) {  // the evaluation's noise: one block of 16 outputs
+    const std::uint32_t sum = sumOf32Draws(generator.state, bound);
+    generator.state += 16 * kGamma;
+    return sum;
+  }
   ThreadGenerator local = generator;  // keeps the state in registers for the loop
   std::uint32_t sum = 0;
   int i = 0;
