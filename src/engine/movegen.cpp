@@ -363,7 +363,18 @@ class BitGenerator {
     }
   }
 
+  // Where only captures and checks are listed: counts the other quiet moves among `reach`
+  // at once and returns the rest.
+  Bitboard CountSilent(Bitboard reach) {
+    if (listQuiet_ || trial_) return reach;
+    const Bitboard silent = reach & ~own_ & ~enemy_ & ~checkCells_[kind_];
+    quietCount_ += std::popcount(silent);
+    return reach & ~silent;
+  }
+
   void Jumps(Bitboard targets) {
+    targets = CountSilent(t_.knight[static_cast<std::size_t>(SquareOf(from_))] & targets);
+    if ((targets & ~own_) == 0) return;
     for (int jump : kKnightJumps) {
       const Cell to = Step(from_, jump);
       if (OnBoard(to) && (targets & CellBit(to)) != 0) Target(to);
@@ -374,13 +385,7 @@ class BitGenerator {
   // directions that raise the cell index, downwards for the others.
   void Slides(int firstDirection, int endDirection, Bitboard reach, Bitboard targets) {
     const int square = SquareOf(from_);
-    reach &= ~own_ & targets;
-    if (!listQuiet_ && !trial_) {
-      // Only captures and checks are listed: the other quiet moves are counted at once.
-      const Bitboard silent = reach & ~enemy_ & ~checkCells_[kind_];
-      quietCount_ += std::popcount(silent);
-      reach &= ~silent;
-    }
+    reach = CountSilent(reach & ~own_ & targets);
     for (int d = firstDirection; d < endDirection; ++d) {
       Bitboard ray = reach & t_.ray[static_cast<std::size_t>(d)][static_cast<std::size_t>(square)];
       if (kDirections[d] > 0) {
@@ -423,6 +428,7 @@ class BitGenerator {
   }
 
   void King(Bitboard targets) {
+    targets = CountSilent(t_.king[static_cast<std::size_t>(SquareOf(from_))] & targets);
     for (int delta : kDirections) {
       const Cell to = Step(from_, delta);
       if (OnBoard(to) && (targets & CellBit(to)) != 0) Target(to);
