@@ -71,7 +71,11 @@ std::uint32_t RandomBelow(std::uint32_t bound) {
 
 std::uint32_t SumOfRandomDraws(int count, std::uint32_t bound) {
   if (count == 32) {  // the evaluation's noise: one block of 16 outputs
-    const std::uint32_t sum = sumOf32Draws(generator.state, bound);
+    // Before this file's start-up code has run (a draw from another start-up routine) the
+    // pointer still holds its zero: the plain build answers then.
+    const DrawKernel kernel =
+        sumOf32Draws != nullptr ? sumOf32Draws : random_kernels::SumOf32DrawsPlain;
+    const std::uint32_t sum = kernel(generator.state, bound);
     generator.state += 16 * kGamma;
     return sum;
   }
