@@ -461,69 +461,75 @@ class BitGenerator {
   int tacticalCount_ = 0;
 };
 
+// The moves of a set of pawns of `side` onto `targets`: pushes, double pushes (from ranks
+// 1, 2, 7 and 8, as the generator allows them) and captures, a move onto the last rank
+// counting four times (its promotions).
+int PawnMoves(Bitboard pawns, Army side, Bitboard occupied, Bitboard enemy, Bitboard targets) {
+  constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEull;
+  constexpr Bitboard kNotFileH = 0x7F7F7F7F7F7F7F7Full;
+  constexpr Bitboard kRank1 = 0xFFull;
+  constexpr Bitboard kRank8 = kRank1 << 56;
+  Bitboard one = 0;
+  Bitboard two = 0;
+  Bitboard captures[2] = {};
+  if (side > 0) {
+    one = (pawns << 8) & ~occupied;
+    two = ((one & (kRank1 << 8 | kRank1 << 16)) << 8) & ~occupied;
+    captures[0] = (pawns << 7) & kNotFileH & enemy;
+    captures[1] = (pawns << 9) & kNotFileA & enemy;
+  } else {
+    one = (pawns >> 8) & ~occupied;
+    two = ((one & (kRank1 << 40 | kRank1 << 48)) >> 8) & ~occupied;
+    captures[0] = (pawns >> 9) & kNotFileH & enemy;
+    captures[1] = (pawns >> 7) & kNotFileA & enemy;
+  }
+  constexpr Bitboard kLastRanks = kRank1 | kRank8;
+  int count = std::popcount(two & targets);
+  for (const Bitboard moves : {one, captures[0], captures[1]}) {
+    const Bitboard allowed = moves & targets;
+    count += std::popcount(allowed & ~kLastRanks) + 4 * std::popcount(allowed & kLastRanks);
+  }
+  return count;
+}
+
 // The number of legal moves, on the board's sets, for a side whose king stands in slot 1
-// and no other king in its list: what BitGenerator would list, counted set by set.
+// and no other king in its list: what BitGenerator would list, counted kind by kind (the
+// sets hold exactly the pieces of the lists: loading and moves keep them so).
 [[gnu::always_inline]] inline int CountOnBits(EnginePosition& position, const BoardBits& bits,
                                               Army side) {
   const AttackTables& t = TheAttackTables();
-  const PieceList& pieces = position.Pieces(side);
   const bool vellara = VellaraModeOn();
   const Bitboard occupied = bits.Occupied();
   const Bitboard own = bits.OfArmy(side);
   const Bitboard enemy = bits.OfArmy(static_cast<Army>(-side));
-  const KingWatch watch = Watch(t, bits, pieces[1].square, side, vellara);
-  int count = 0;
-  for (int slot = 2; slot <= kSlotsPerArmy; ++slot) {
-    const PieceSlot& piece = pieces[static_cast<std::size_t>(slot)];
-    if (piece.kind == 0) continue;
-    const int square = SquareOf(piece.square);
-    const Bitboard targets = watch.TargetsOf(t, square) & ~own;
-    if (targets == 0) continue;
-    const auto s = static_cast<std::size_t>(square);
-    switch (piece.kind) {
-      case kPawn: {
-        const Cell one = Step(piece.square, PawnStep(side));
-        const auto at = [&](Cell cell) { return (targets & CellBit(cell)) != 0; };
-        if (OnBoard(one) && (occupied & CellBit(one)) == 0) {
-          if (IsLastRank(one)) {
-            count += at(one) ? 4 : 0;
-          } else {
-            count += at(one) ? 1 : 0;
-            const Cell two = Step(one, PawnStep(side));
-            const int rank = CellRank(piece.square);
-            if ((rank <= 1 || rank >= 6) && OnBoard(two) && (occupied & CellBit(two)) == 0 &&
-                at(two))
-              ++count;
-          }
-        }
-        for (int file : {-1, 1}) {
-          const Cell target = Step(one, file);
-          if (OnBoard(target) && (enemy & CellBit(target)) != 0 && at(target))
-            count += IsLastRank(target) ? 4 : 1;
-        }
-        break;
-      }
-      case kKnight:
-        count += std::popcount(t.knight[s] & targets);
-        break;
-      case kBishop:
-        count += std::popcount(t.Bishop(square, occupied) & targets);
-        break;
-      case kRook:
-        count += std::popcount(t.Rook(square, occupied) & targets);
-        break;
-      case kQueen:
-        count += std::popcount(
-            (t.Bishop(square, occupied) | t.Rook(square, occupied) | (vellara ? t.knight[s] : 0)) &
-            targets);
-        break;
-      default:
-        return -1;  // another king than slot 1's: not counted here
-    }
+  if (bits.Pieces(side, kKing) != CellBit(position.KingCell(side)))
+    return -1;  // another king of this army on the board: not counted here
+  const KingWatch watch = Watch(t, bits, position.KingCell(side), side, vellara);
+  const Bitboard free = watch.freeTargets & ~own;
+  const auto targetsOf = [&](int square) {
+    return (watch.pinned & SquareBit(square)) == 0 ? free : watch.TargetsOf(t, square) & ~own;
+  };
+  const Bitboard pawns = bits.Pieces(side, kPawn);
+  int count = PawnMoves(pawns & ~watch.pinned, side, occupied, enemy, free);
+  for (Bitboard set = pawns & watch.pinned; set != 0; set &= set - 1)
+    count += PawnMoves(set & -set, side, occupied, enemy, targetsOf(LowestSquare(set)));
+  const Bitboard queens = bits.Pieces(side, kQueen);
+  // A pinned knight never stays on its pin line; Vellara queens jump as knights too.
+  for (Bitboard set = bits.Pieces(side, kKnight) & ~watch.pinned; set != 0; set &= set - 1)
+    count += std::popcount(t.knight[static_cast<std::size_t>(LowestSquare(set))] & free);
+  for (Bitboard set = vellara ? queens & ~watch.pinned : 0; set != 0; set &= set - 1)
+    count += std::popcount(t.knight[static_cast<std::size_t>(LowestSquare(set))] & free);
+  for (Bitboard set = bits.Pieces(side, kBishop) | queens; set != 0; set &= set - 1) {
+    const int square = LowestSquare(set);
+    count += std::popcount(t.Bishop(square, occupied) & targetsOf(square));
+  }
+  for (Bitboard set = bits.Pieces(side, kRook) | queens; set != 0; set &= set - 1) {
+    const int square = LowestSquare(set);
+    count += std::popcount(t.Rook(square, occupied) & targetsOf(square));
   }
   count +=
       std::popcount(t.king[static_cast<std::size_t>(watch.kingSquare)] & ~own & watch.kingTargets);
-  const Cell king = pieces[1].square;
+  const Cell king = position.KingCell(side);
   if (king == kE1 || king == kE8)
     count += (CastlingOpen(bits, watch, king, true) ? 1 : 0) +
              (CastlingOpen(bits, watch, king, false) ? 1 : 0);
