@@ -4,10 +4,16 @@
 # castling rights come in (the game knows no en passant and castles from the board);
 # compare the rates.
 #
-#   bench/engine/perft_vs_stockfish.sh [path/to/vellara-engine]
+#   bench/engine/perft_vs_stockfish.sh [path/to/vellara-engine] [ROUNDS]
+#
+# Each position is run ROUNDS times (default 3) by each program in turn, and each program's
+# best round counts. Two times are taken of every run: wall clock (start-up included) and
+# the processor time of the process (user + system), which other work on a busy machine
+# disturbs far less; the rates and the ratio are given for both.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 engine=${1:-$root/build/release/tools/engine/vellara-engine}
+rounds=${2:-3}
 if [[ ! -x $engine ]]; then
   "$root/scripts/build" release >/dev/null
 fi
@@ -27,26 +33,48 @@ positions=(
   "5|r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1|promotions"
 )
 
-now() { date +%s.%N; }
-printf '%-11s %5s %12s %9s %12s %12s %9s %12s %7s\n' position depth ours_leaves ours_s ours_lps \
-  sf_leaves sf_s sf_lps ratio
-total_ours=0 total_ours_s=0 total_sf=0 total_sf_s=0
+# Runs a command and prints "WALL CPU" seconds, its output going to the file given.
+timed() {  # OUTPUT_FILE COMMAND...
+  local out=$1 TIMEFORMAT='%R %U %S'
+  shift
+  { time "$@" >"$out"; } 2>&1 | awk '{ print $1, $2 + $3 }'
+}
+ours_run() { "$engine" perft "$depth" "$fen"; }
+sf_run() { printf 'position fen %s\ngo perft %s\nquit\n' "$fen" "$depth" | "$stockfish"; }
+best() { printf '%s\n' "$@" | sort -g | head -n 1; }
+rate() { echo "$1 / $2" | bc -l; }
+
+scratch=$(mktemp)
+trap 'rm -f "$scratch"' EXIT
+printf '%-11s %5s %12s %12s %9s %9s %12s %12s %9s %9s %7s %7s\n' position depth ours_leaves \
+  sf_leaves ours_s sf_s ours_lps sf_lps ours_cpu sf_cpu ratio cpu_ratio
+total_ours=0 total_sf=0 total_ours_s=0 total_sf_s=0 total_ours_cpu=0 total_sf_cpu=0
 for entry in "${positions[@]}"; do
   IFS='|' read -r depth fen name <<<"$entry"
-  start=$(now)
-  ours=$("$engine" perft "$depth" "$fen" | tail -n 1 | awk '{print $2}')
-  ours_s=$(echo "$(now) - $start" | bc -l)
-  start=$(now)
-  sf=$(printf 'position fen %s\ngo perft %s\nquit\n' "$fen" "$depth" | "$stockfish" |
-    awk '/Nodes searched/ {print $3}')
-  sf_s=$(echo "$(now) - $start" | bc -l)
-  ours_lps=$(echo "$ours / $ours_s" | bc -l)
-  sf_lps=$(echo "$sf / $sf_s" | bc -l)
-  printf '%-11s %5s %12s %9.3f %12.0f %12s %9.3f %12.0f %7.2f\n' "$name" "$depth" "$ours" "$ours_s" \
-    "$ours_lps" "$sf" "$sf_s" "$sf_lps" "$(echo "$ours_lps / $sf_lps" | bc -l)"
+  ours_walls=() ours_cpus=() sf_walls=() sf_cpus=()
+  for ((round = 0; round < rounds; round++)); do
+    read -r wall cpu < <(timed "$scratch" ours_run)
+    ours=$(tail -n 1 "$scratch" | awk '{print $2}')
+    ours_walls+=("$wall") ours_cpus+=("$cpu")
+    read -r wall cpu < <(timed "$scratch" sf_run)
+    sf=$(awk '/Nodes searched/ {print $3}' "$scratch")
+    sf_walls+=("$wall") sf_cpus+=("$cpu")
+  done
+  ours_s=$(best "${ours_walls[@]}") ours_cpu=$(best "${ours_cpus[@]}")
+  sf_s=$(best "${sf_walls[@]}") sf_cpu=$(best "${sf_cpus[@]}")
+  printf '%-11s %5s %12s %12s %9.3f %9.3f %12.0f %12.0f %9.3f %9.3f %7.2f %7.2f\n' "$name" "$depth" \
+    "$ours" "$sf" "$ours_s" "$sf_s" "$(rate "$ours" "$ours_s")" "$(rate "$sf" "$sf_s")" "$ours_cpu" \
+    "$sf_cpu" "$(echo "$(rate "$ours" "$ours_s") / $(rate "$sf" "$sf_s")" | bc -l)" \
+    "$(echo "$(rate "$ours" "$ours_cpu") / $(rate "$sf" "$sf_cpu")" | bc -l)"
   total_ours=$((total_ours + ours)) total_sf=$((total_sf + sf))
   total_ours_s=$(echo "$total_ours_s + $ours_s" | bc -l) total_sf_s=$(echo "$total_sf_s + $sf_s" | bc -l)
+  total_ours_cpu=$(echo "$total_ours_cpu + $ours_cpu" | bc -l)
+  total_sf_cpu=$(echo "$total_sf_cpu + $sf_cpu" | bc -l)
 done
-printf 'suite: ours %.0f leaves/s, Stockfish %.0f leaves/s, ratio %.2f\n' \
-  "$(echo "$total_ours / $total_ours_s" | bc -l)" "$(echo "$total_sf / $total_sf_s" | bc -l)" \
-  "$(echo "($total_ours / $total_ours_s) / ($total_sf / $total_sf_s)" | bc -l)"
+printf 'suite, wall clock: ours %.0f leaves/s, Stockfish %.0f leaves/s, ratio %.2f\n' \
+  "$(rate "$total_ours" "$total_ours_s")" "$(rate "$total_sf" "$total_sf_s")" \
+  "$(echo "$(rate "$total_ours" "$total_ours_s") / $(rate "$total_sf" "$total_sf_s")" | bc -l)"
+printf 'suite, processor time: ours %.0f leaves/s, Stockfish %.0f leaves/s, ratio %.2f\n' \
+  "$(rate "$total_ours" "$total_ours_cpu")" "$(rate "$total_sf" "$total_sf_cpu")" \
+  "$(echo "$(rate "$total_ours" "$total_ours_cpu") / $(rate "$total_sf" "$total_sf_cpu")" | bc -l)"
+echo "best of $rounds rounds each; load average at the end: $(cut -d ' ' -f 1-3 /proc/loadavg)"
