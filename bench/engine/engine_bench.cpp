@@ -1,5 +1,5 @@
-// Engine micro-benchmarks: generation, make/unmake, evaluation, perft, one search step,
-// and how long StopAnalysis takes in the middle of a deep step.
+// Engine micro-benchmarks: generation, make/unmake, evaluation and its noise, perft, one
+// search step, and how long StopAnalysis takes in the middle of a deep step.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/bench_positions.h"
+#include "engine/bitboards.h"
 #include "engine/engine.h"
 #include "engine/evaluate.h"
 #include "engine/fen.h"
@@ -45,6 +46,27 @@ void BM_CountLegalMoves(benchmark::State& state) {
   state.SetLabel(kBenchPositions[state.range(0)].name);
 }
 BENCHMARK(BM_CountLegalMoves)->DenseRange(0, kBenchCount - 1);
+
+// The search's and perft's own calls, with the board's sets kept beside the position (the
+// public calls above read them from the board first).
+void BM_GenerateIntoWithSets(benchmark::State& state) {
+  Army side = 0;
+  auto position = LoadBench(static_cast<std::size_t>(state.range(0)), &side);
+  const BoardBits bits = ReadBoardBits(*position);
+  auto buffer = std::make_unique<MoveList>();
+  for (auto _ : state) benchmark::DoNotOptimize(GenerateIntoWith(*position, bits, *buffer, side));
+  state.SetLabel(kBenchPositions[state.range(0)].name);
+}
+BENCHMARK(BM_GenerateIntoWithSets)->DenseRange(0, kBenchCount - 1);
+
+void BM_CountLegalMovesWithSets(benchmark::State& state) {
+  Army side = 0;
+  auto position = LoadBench(static_cast<std::size_t>(state.range(0)), &side);
+  const BoardBits bits = ReadBoardBits(*position);
+  for (auto _ : state) benchmark::DoNotOptimize(CountLegalMovesWith(*position, bits, side));
+  state.SetLabel(kBenchPositions[state.range(0)].name);
+}
+BENCHMARK(BM_CountLegalMovesWithSets)->DenseRange(0, kBenchCount - 1);
 
 void BM_MakeUnmakeAll(benchmark::State& state) {
   auto position = LoadBench(1);  // kiwipete: captures and castling
