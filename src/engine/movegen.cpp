@@ -464,7 +464,8 @@ class BitGenerator {
 // The moves of a set of pawns of `side` onto `targets`: pushes, double pushes (from ranks
 // 1, 2, 7 and 8, as the generator allows them) and captures, a move onto the last rank
 // counting four times (its promotions).
-int PawnMoves(Bitboard pawns, Army side, Bitboard occupied, Bitboard enemy, Bitboard targets) {
+[[gnu::always_inline]] inline int PawnMoves(Bitboard pawns, Army side, Bitboard occupied,
+                                            Bitboard enemy, Bitboard targets) {
   constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEull;
   constexpr Bitboard kNotFileH = 0x7F7F7F7F7F7F7F7Full;
   constexpr Bitboard kRank1 = 0xFFull;
