@@ -537,6 +537,22 @@ class BitGenerator {
   return std::min(count, kMaxGeneratedMoves);
 }
 
+// Counting leans on population counts: where the processor has the instruction (almost
+// every x86-64 built since 2008), the copy compiled for it is chosen at start-up.
+int CountOnBitsPlain(EnginePosition& position, const BoardBits& bits, Army side) {
+  return CountOnBits(position, bits, side);
+}
+__attribute__((target("popcnt"))) int CountOnBitsPopcnt(EnginePosition& position,
+                                                        const BoardBits& bits, Army side) {
+  return CountOnBits(position, bits, side);
+}
+using Counter = int (*)(EnginePosition&, const BoardBits&, Army);
+Counter ChooseCounter() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("popcnt") ? CountOnBitsPopcnt : CountOnBitsPlain;
+}
+const Counter countOnBits = ChooseCounter();
+
 }  // namespace
 
 bool IsAttacked(const EnginePosition& position, Cell cell, Army army) {
@@ -611,12 +627,11 @@ int CountLegalMoves(EnginePosition& position, Army side) {
   return CountLegalMovesWith(position, ReadBoardBits(position), side);
 }
 
-// Counting leans on population counts: where the processor has the instruction (almost
-// every x86-64 built since 2008), a copy compiled for it is chosen when the program loads.
-__attribute__((target_clones("default", "popcnt"))) int CountLegalMovesWith(
-    EnginePosition& position, const BoardBits& bits, Army side) {
+int CountLegalMovesWith(EnginePosition& position, const BoardBits& bits, Army side) {
   if (KingInSlotOne(position, side)) {
-    const int count = CountOnBits(position, bits, side);
+    // Before this file's start-up code has run the pointer still holds its zero.
+    const int count =
+        (countOnBits != nullptr ? countOnBits : CountOnBitsPlain)(position, bits, side);
     if (count >= 0) return count;
   }
   // The rare sides the counter does not answer for: list into a scratch list.
