@@ -30,13 +30,14 @@ void RecordRootMove(const EngineMove& move, std::int32_t score, const std::strin
                   {searcher.rootSnapshot, searcher.rootSide, {moves.begin(), moves.end()}});
 }
 
-// An evaluation of a position whose material balance (the Blondes' view) is known, from
-// the side to move's view. The caller uses the value only through `value > limit` (a leaf
-// raising its parent's best, seen from the parent, is the leaf's value staying below the
-// parent's bound: the leaf passes `lowLimit`) — an evaluation that cannot cross its limit
-// whatever its noise is not computed; the generator moves on as if it had been.
+// Evaluations of a position whose material balance (the Blondes' view) is known, from the
+// side to move's view. Their callers use a value only by comparing it with a bound: an
+// evaluation whose noise cannot carry it across the bound is not computed, and the
+// generator moves on as if it had been (the same draws come after it, the counters count
+// it).
 //
-// Selective zone: the value counts only if it exceeds `best`.
+// Selective zone: the value counts only if it exceeds `best`; when it cannot, its highest
+// possible value is returned, which does not exceed `best` either.
 std::int32_t EvaluateAbove(std::int32_t material, Army side, std::int32_t best) {
   ++counters.evaluations;
   const std::int32_t highest = side > 0 ? material + kMaxNoise : -material;

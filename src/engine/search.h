@@ -58,6 +58,9 @@ struct SearchResult {
 // Searches the node at `depth` with `side` to move, on the searcher's root position as
 // changed by the moves above it. While the stop flag is set it returns at once. A depth
 // at or beyond LeafDepth (or kMaxLeafDepth) is a leaf; a depth below 1 returns at once.
+// As in any alpha-beta search, a score at or beyond the window only bounds the node's
+// value: a leaf whose evaluation cannot fall below beta, whatever its noise, answers its
+// lowest possible value without computing the noise (the draws are passed over).
 SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta);
 
 // Search(root side, 1, alpha, beta); the root variation receives the text.
