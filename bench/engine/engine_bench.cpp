@@ -31,40 +31,44 @@ std::unique_ptr<EnginePosition> LoadBench(std::size_t index, Army* side = nullpt
 
 constexpr std::size_t kBenchCount = std::size(kBenchPositions);
 
-void BM_GenerateMoves(benchmark::State& state) {
+// One generation call on the bench position state.range(0), over and over. The call gets
+// the position, its sets (read from the board once) and the side to move.
+template <typename Call>
+void RepeatOnBenchPosition(benchmark::State& state, Call call) {
   Army side = 0;
   auto position = LoadBench(static_cast<std::size_t>(state.range(0)), &side);
-  for (auto _ : state) benchmark::DoNotOptimize(GenerateMoves(*position, side));
+  const BoardBits bits = ReadBoardBits(*position);
+  for (auto _ : state) benchmark::DoNotOptimize(call(*position, bits, side));
   state.SetLabel(kBenchPositions[state.range(0)].name);
+}
+
+void BM_GenerateMoves(benchmark::State& state) {
+  RepeatOnBenchPosition(
+      state, [](EnginePosition& p, const BoardBits&, Army side) { return GenerateMoves(p, side); });
 }
 BENCHMARK(BM_GenerateMoves)->DenseRange(0, kBenchCount - 1);
 
 void BM_CountLegalMoves(benchmark::State& state) {
-  Army side = 0;
-  auto position = LoadBench(static_cast<std::size_t>(state.range(0)), &side);
-  for (auto _ : state) benchmark::DoNotOptimize(CountLegalMoves(*position, side));
-  state.SetLabel(kBenchPositions[state.range(0)].name);
+  RepeatOnBenchPosition(state, [](EnginePosition& p, const BoardBits&, Army side) {
+    return CountLegalMoves(p, side);
+  });
 }
 BENCHMARK(BM_CountLegalMoves)->DenseRange(0, kBenchCount - 1);
 
 // The search's and perft's own calls, with the board's sets kept beside the position (the
 // public calls above read them from the board first).
 void BM_GenerateIntoWithSets(benchmark::State& state) {
-  Army side = 0;
-  auto position = LoadBench(static_cast<std::size_t>(state.range(0)), &side);
-  const BoardBits bits = ReadBoardBits(*position);
   auto buffer = std::make_unique<MoveList>();
-  for (auto _ : state) benchmark::DoNotOptimize(GenerateIntoWith(*position, bits, *buffer, side));
-  state.SetLabel(kBenchPositions[state.range(0)].name);
+  RepeatOnBenchPosition(state, [&buffer](EnginePosition& p, const BoardBits& bits, Army side) {
+    return GenerateIntoWith(p, bits, *buffer, side);
+  });
 }
 BENCHMARK(BM_GenerateIntoWithSets)->DenseRange(0, kBenchCount - 1);
 
 void BM_CountLegalMovesWithSets(benchmark::State& state) {
-  Army side = 0;
-  auto position = LoadBench(static_cast<std::size_t>(state.range(0)), &side);
-  const BoardBits bits = ReadBoardBits(*position);
-  for (auto _ : state) benchmark::DoNotOptimize(CountLegalMovesWith(*position, bits, side));
-  state.SetLabel(kBenchPositions[state.range(0)].name);
+  RepeatOnBenchPosition(state, [](EnginePosition& p, const BoardBits& bits, Army side) {
+    return CountLegalMovesWith(p, bits, side);
+  });
 }
 BENCHMARK(BM_CountLegalMovesWithSets)->DenseRange(0, kBenchCount - 1);
 
