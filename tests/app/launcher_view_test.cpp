@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vellara {
@@ -135,6 +137,48 @@ TEST(LauncherFontRecord, DamagedRecordsLoadNothing) {
     PixelFrame frame{4, 4, std::vector<std::uint32_t>(16, 0)};
     font.Draw(frame, 0, 0, "abc", 0);
     EXPECT_EQ(frame.pixels, std::vector<std::uint32_t>(16, 0));
+  }
+}
+
+// A font of two solid 8 x 12 cells in one texture whose records claim more: PatternCount
+// and advances for 96 glyphs, with the given advance and spacing.
+std::vector<std::uint8_t> ShortFont(std::int32_t advance, std::int32_t spacing) {
+  ImageRecordHead head;
+  head.PatternWidth = 8;
+  head.PatternHeight = 12;
+  head.VisibleWidth = 8;
+  head.VisibleHeight = 12;
+  head.PatternCount = 96;
+  head.TextureWidth = 16;
+  head.TextureHeight = 12;
+  head.TextureCount = 1;
+  return EncodeFontRecord(
+      32, spacing, std::vector<std::int32_t>(96, advance),
+      EncodeImageRecord(head, {std::vector<std::uint32_t>(16 * 12, 0xFFFFFFFFu)}));
+}
+
+TEST(LauncherFontRecord, GlyphsBeyondTheTexturesAreBlanks) {
+  LauncherFont font;
+  ASSERT_TRUE(font.Load(ShortFont(9, 1)));
+  // ' ' and '!' are the two cells; '~' is glyph 94, past them: a blank of 8 * 3 / 10.
+  EXPECT_EQ(font.TextWidth(" !~"), 10 + 10 + 2);
+  PixelFrame frame{40, 12, std::vector<std::uint32_t>(40 * 12, 0xFF808080u)};
+  font.Draw(frame, 0, 0, "~~~~!", 0x000000);
+  EXPECT_EQ(At(frame, 0, 0), 0xFF808080u);
+  EXPECT_EQ(At(frame, 8, 0), 0xFF000000u);  // '!' after four blanks of 2
+  EXPECT_EQ(At(frame, 16, 0), 0xFF808080u);
+}
+
+TEST(LauncherFontRecord, ExtremeAdvancesSaturate) {
+  for (const auto& [advance, spacing, width] :
+       {std::tuple{INT32_MAX, INT32_MAX, INT32_MAX}, std::tuple{INT32_MIN, -5, INT32_MIN},
+        std::tuple{INT32_MAX, INT32_MIN, -3}}) {
+    LauncherFont font;
+    ASSERT_TRUE(font.Load(ShortFont(advance, spacing)));
+    EXPECT_EQ(font.TextWidth("!!!"), width) << advance << " " << spacing;
+    PixelFrame frame{8, 12, std::vector<std::uint32_t>(8 * 12, 0xFF808080u)};
+    font.Draw(frame, 0, 0, "!!!", 0x000000);
+    EXPECT_EQ(At(frame, 0, 0), 0xFF000000u);
   }
 }
 
