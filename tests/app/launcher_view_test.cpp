@@ -10,18 +10,26 @@
 namespace vellara {
 namespace {
 
-// A font of solid 4 x 8 bars for every character but the blank: advance 6, drawn 6 x 10.
-std::vector<std::uint8_t> BarFont() {
+// The head of a one-texture glyph image of 8 x 12 cells in 32-bit ARGB that claims 96
+// glyphs, whatever its texture holds.
+ImageRecordHead GlyphHead(int visibleWidth, int visibleHeight, int textureWidth,
+                          int textureHeight) {
   ImageRecordHead head;
-  head.PixelFormat = 5;  // 32-bit ARGB
+  head.PixelFormat = 5;
   head.PatternWidth = 8;
   head.PatternHeight = 12;
-  head.VisibleWidth = 6;
-  head.VisibleHeight = 10;
+  head.VisibleWidth = visibleWidth;
+  head.VisibleHeight = visibleHeight;
   head.PatternCount = 96;
-  head.TextureWidth = 128;
-  head.TextureHeight = 72;
+  head.TextureWidth = textureWidth;
+  head.TextureHeight = textureHeight;
   head.TextureCount = 1;
+  return head;
+}
+
+// A font of solid 4 x 8 bars for every character but the blank: advance 6, drawn 6 x 10.
+std::vector<std::uint8_t> BarFont() {
+  const ImageRecordHead head = GlyphHead(6, 10, 128, 72);
   std::vector<std::uint32_t> texels(128 * 72, 0x00FFFFFFu);
   for (int glyph = 1; glyph < 96; ++glyph) {
     const int ox = (glyph % 16) * 8, oy = (glyph / 16) * 12;
@@ -143,15 +151,7 @@ TEST(LauncherFontRecord, DamagedRecordsLoadNothing) {
 // A font of two solid 8 x 12 cells in one texture whose records claim more: PatternCount
 // and advances for 96 glyphs, with the given advance and spacing.
 std::vector<std::uint8_t> ShortFont(std::int32_t advance, std::int32_t spacing) {
-  ImageRecordHead head;
-  head.PatternWidth = 8;
-  head.PatternHeight = 12;
-  head.VisibleWidth = 8;
-  head.VisibleHeight = 12;
-  head.PatternCount = 96;
-  head.TextureWidth = 16;
-  head.TextureHeight = 12;
-  head.TextureCount = 1;
+  const ImageRecordHead head = GlyphHead(8, 12, 16, 12);
   return EncodeFontRecord(
       32, spacing, std::vector<std::int32_t>(96, advance),
       EncodeImageRecord(head, {std::vector<std::uint32_t>(16 * 12, 0xFFFFFFFFu)}));
