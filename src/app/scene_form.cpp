@@ -6,6 +6,7 @@
 #include "app/launcher.h"
 #include "app/launcher_font.h"
 #include "app/launcher_view.h"
+#include "audio/audio_error.h"
 #include "game/clock.h"
 #include "game/timer1.h"
 #include "gfx/frame_recorder.h"
@@ -110,7 +111,9 @@ SceneForm::SceneForm()
   Trace("components");
   try {
     audio_ = std::make_unique<SdlGameAudio>();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // No sound at all: the game plays on silently, and says why.
+    WriteToStandardError(AudioFailureLine("sound", e.what()));
     audio_.reset();
   }
   SetGameAudio(audio_.get());

@@ -1,7 +1,8 @@
 // What the game asks of the sound output: the seven built-in effects and the two music
 // tracks. The game's cue and music rules call this; the audio layer implements it with
-// the real device, tests with a recorder. Failures stay inside: a missing device or music
-// file leaves the game silent, never stuck.
+// the real device, tests with a recorder. Failures stay inside: no call throws, and a
+// missing device or music file leaves the game silent, never stuck (the implementation
+// says why on standard error).
 #pragma once
 
 namespace vellara {

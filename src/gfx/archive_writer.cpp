@@ -1,10 +1,16 @@
 // Asset archive writer.
 #include "gfx/archive_writer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <span>
+#include <system_error>
 
 #include "gfx/asset_archive.h"
 #include "gfx/blowfish.h"
@@ -23,12 +29,20 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
 
 }  // namespace
 
-std::vector<std::uint8_t> BuildArchive(const std::vector<PackEntry>& entries,
-                                       const PackOptions& options) {
+std::optional<std::vector<std::uint8_t>> BuildArchive(const std::vector<PackEntry>& entries,
+                                                      const PackOptions& options,
+                                                      std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
   const std::size_t keyLength =
       std::min(options.password.size(), static_cast<std::size_t>(kMaxPasswordLength));
   const std::span<const std::uint8_t> key(
       reinterpret_cast<const std::uint8_t*>(options.password.data()), keyLength);
+  const PackCompressor compress = options.compress ? options.compress : DeflateZlib;
+  const std::uint64_t limit =
+      std::min<std::uint64_t>(options.sizeLimit, std::numeric_limits<std::int32_t>::max());
   std::uint64_t ivState = options.seed;
 
   std::vector<std::uint8_t> out{'V', 'C', 'D', 'b'};
@@ -36,9 +50,28 @@ std::vector<std::uint8_t> BuildArchive(const std::vector<PackEntry>& entries,
   PutI32(out, 0);  // table offset, patched below
 
   std::vector<std::int32_t> offsets;
+  std::uint64_t tableSize = 0;
+  for (const PackEntry& e : entries) tableSize += 8 + e.key.size();
+  const auto tooLarge = [&] {
+    return fail("the archive would exceed " + std::to_string(limit) +
+                " bytes, the most its 32-bit offsets can address");
+  };
+  if (entries.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    return tooLarge();
+  }
   for (const PackEntry& e : entries) {
+    const std::string record = "record '" + e.key + "'";
+    if (e.data.empty()) return fail(record + " has no data");
+    if (e.data.size() > static_cast<std::size_t>(kMaxRecordSize)) {
+      return fail(record + " holds " + std::to_string(e.data.size()) +
+                  " bytes; the reader takes at most " + std::to_string(kMaxRecordSize));
+    }
+    std::vector<std::uint8_t> payload;
+    if (!compress(e.data, payload) || payload.empty()) {
+      return fail(record + " could not be compressed");
+    }
+    if (out.size() + kRecordHeaderSize + payload.size() + tableSize > limit) return tooLarge();
     offsets.push_back(static_cast<std::int32_t>(out.size()));
-    std::vector<std::uint8_t> payload = DeflateZlib(e.data);
     const bool secure = e.encrypt && keyLength > 0;
     std::array<std::uint8_t, 8> iv{};
     const std::uint64_t ivBits = SplitMix64(ivState);
@@ -70,13 +103,40 @@ std::vector<std::uint8_t> BuildArchive(const std::vector<PackEntry>& entries,
   return out;
 }
 
+bool ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  // A name of its own beside the target, so the rename stays within one file system.
+  static std::atomic<unsigned> serial{0};
+  const std::string temporary =
+      path + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(serial.fetch_add(1));
+  std::FILE* f = std::fopen(temporary.c_str(), "wbx");
+  if (f == nullptr) return fail("cannot create " + temporary + ": " + std::strerror(errno));
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(::fileno(f)) == 0 && ok;
+  const int writeError = errno;
+  ok = std::fclose(f) == 0 && ok;
+  std::error_code ec;
+  if (!ok) {
+    std::filesystem::remove(temporary, ec);
+    return fail("cannot write " + temporary + ": " + std::strerror(writeError));
+  }
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    const std::string why = ec.message();
+    std::filesystem::remove(temporary, ec);
+    return fail("cannot replace " + path + ": " + why);
+  }
+  return true;
+}
+
 bool WriteArchiveFile(const std::string& path, const std::vector<PackEntry>& entries,
-                      const PackOptions& options) {
-  const std::vector<std::uint8_t> bytes = BuildArchive(entries, options);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+                      const PackOptions& options, std::string* error) {
+  const std::optional<std::vector<std::uint8_t>> bytes = BuildArchive(entries, options, error);
+  return bytes && ReplaceFile(path, *bytes, error);
 }
 
 }  // namespace vellara

@@ -211,12 +211,13 @@ bool AssetArchive::ReadDirectory() {
   return true;
 }
 
-bool AssetArchive::ReadRecord(std::string_view key, MemoryStream& stream) {
+bool AssetArchive::ReadRecord(std::string_view key, MemoryStream& stream,
+                              const RecordWatch& watch) {
   if (!ReadDirectory()) return false;
   const int index = FindRecord(key);
   if (index < 0) return false;
   const RecordInfo& r = records_[static_cast<std::size_t>(index)];
-  if (r.StoredSize < 0 || r.OriginalSize <= 0) return false;
+  if (r.StoredSize < 0 || r.OriginalSize <= 0 || r.OriginalSize > maxRecordSize_) return false;
   // Deflate cannot expand data by more than about 1032 to 1, so a larger OriginalSize is a
   // lie that would only make the inflate buffer grow.
   if (static_cast<std::int64_t>(r.OriginalSize) >
@@ -244,7 +245,7 @@ bool AssetArchive::ReadRecord(std::string_view key, MemoryStream& stream) {
     cipher.DecryptCbc(stored, r.InitVector);
   }
   std::vector<std::uint8_t> data;
-  if (!InflateZlib(stored, static_cast<std::size_t>(r.OriginalSize), data)) return false;
+  if (!InflateZlib(stored, static_cast<std::size_t>(r.OriginalSize), data, watch)) return false;
   if (Md5(data) != r.Checksum) return false;
   stream.Write(std::move(data));
   return true;

@@ -16,6 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,14 @@ inline constexpr int kArchiveHeaderSize = 12;
 inline constexpr int kRecordHeaderSize = 44;
 inline constexpr int kMaxPasswordLength = 56;
 inline constexpr std::uint16_t kFontRecordType = 3;
+// The most data one record may inflate to. Deflate can pack about a thousand bytes into
+// one, so without a ceiling a small record could ask for gigabytes.
+inline constexpr std::int32_t kMaxRecordSize = 64 << 20;
+
+// Looks at a record's first inflated bytes (of `recordSize` in all) while it is read;
+// false drops the record before any more memory is set aside for it.
+using RecordWatch =
+    std::function<bool(std::span<const std::uint8_t> soFar, std::size_t recordSize)>;
 
 struct RecordInfo {
   std::string Key;
@@ -64,8 +74,11 @@ class AssetArchive {
   bool EnsureOpen();
   int FindRecord(std::string_view key) const;
   std::uint16_t RecordType(int index) const;
-  // Appends the record's checked, decompressed data to `stream`.
-  bool ReadRecord(std::string_view key, MemoryStream& stream);
+  // Appends the record's checked, decompressed data to `stream`. A record whose
+  // OriginalSize exceeds MaxRecordSize() reads as false without being inflated.
+  bool ReadRecord(std::string_view key, MemoryStream& stream, const RecordWatch& watch = {});
+  std::int32_t MaxRecordSize() const { return maxRecordSize_; }
+  void SetMaxRecordSize(std::int32_t bytes) { maxRecordSize_ = bytes; }
 
   std::int32_t RecordCount() const { return recordCount_; }
   std::int32_t TableOffset() const { return tableOffset_; }
@@ -80,6 +93,7 @@ class AssetArchive {
   OpenMode openMode_ = opUpdate;
   std::array<std::uint8_t, kMaxPasswordLength> key_{};
   int keyLength_ = 0;
+  std::int32_t maxRecordSize_ = kMaxRecordSize;
   bool opened_ = false;
   std::int32_t recordCount_ = 0;
   std::int32_t tableOffset_ = 0;

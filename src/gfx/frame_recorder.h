@@ -32,6 +32,7 @@ class FrameRecorder final : public RenderBackend {
   TextureId CreateTexture(int width, int height, const std::uint32_t* pixels,
                           bool mipmaps) override;
   void DestroyTexture(TextureId texture) override;
+  int MaxTextureSize() const override { return target_.MaxTextureSize(); }
   void SetState(const CanvasState& state) override;
   // Recorded for the end of the frame; always true, since the target has not seen it yet.
   bool Draw(PrimitiveKind kind, std::span<const Vertex> vertices,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "gfx/gfx_font.h"
@@ -15,7 +16,14 @@ int RoundHalfEven(double v) {
   const double diff = v - r;
   double out = r;
   if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0)) out = r + 1.0;
-  return static_cast<int>(out);
+  return ClampToInt(out);
+}
+
+int ClampToInt(double v) {
+  if (std::isnan(v)) return 0;
+  constexpr double kLow = std::numeric_limits<int>::min();
+  constexpr double kHigh = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(v, kLow, kHigh));
 }
 
 void Gfx2D::SetVertexCache(int value) {
@@ -274,10 +282,13 @@ void GfxCanvas::PrintText(const GfxFont& font, std::string_view text, float x, f
     } else {
       const int w = RoundHalfEven(glyphs.VisibleWidth() * double{font.Scale});
       const int h = RoundHalfEven(glyphs.VisibleHeight() * double{font.Scale});
-      DrawRegion(glyphs, glyph, static_cast<float>(static_cast<int>(penX)),
-                 static_cast<float>(static_cast<int>(y)), w, h,
+      DrawRegion(glyphs, glyph, static_cast<float>(ClampToInt(penX)),
+                 static_cast<float>(ClampToInt(y)), w, h,
                  {colourTop, colourTop, colourBottom, colourBottom}, effect);
-      advance = font.Advance(glyph) + font.LetterSpacing();
+      // Kept within 32 bits: a font's own values may be anything.
+      advance = std::clamp(static_cast<double>(font.Advance(glyph)) + font.LetterSpacing(),
+                           double{std::numeric_limits<std::int32_t>::min()},
+                           double{std::numeric_limits<std::int32_t>::max()});
     }
     penX += (advance + double{font.Interleave}) * double{font.Scale};
     ++i;

@@ -93,7 +93,9 @@ class GfxCanvas : public Gfx2D {
                   const std::array<std::uint32_t, 4>& colours, std::uint32_t effect);
 };
 
-// Rounds to the nearest integer, halves to even.
+// Rounds to the nearest integer, halves to even; beyond int's range, its nearest end.
 int RoundHalfEven(double v);
+// Truncates toward zero; beyond int's range, its nearest end (NaN gives 0).
+int ClampToInt(double v);
 
 }  // namespace vellara

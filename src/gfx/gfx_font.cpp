@@ -34,11 +34,13 @@ bool GfxFont::LoadFromStream(MemoryStream& stream, AssetQuality quality, AlphaLe
 
 bool GfxFont::LoadFromArchive(AssetArchive& archive, std::string_view key, AssetQuality quality,
                               AlphaLevel alphaLevel, RenderBackend* renderer) {
-  if (initialized_ || !archive.EnsureOpen()) return false;
+  if (initialized_ || renderer == nullptr || !archive.EnsureOpen()) return false;
   const int index = archive.FindRecord(key);
   if (index < 0 || archive.RecordType(index) != kFontRecordType) return false;
   MemoryStream stream;
-  if (!archive.ReadRecord(key, stream)) return false;
+  if (!archive.ReadRecord(key, stream, WatchRecordHead(CheckFontRecordHead, *renderer))) {
+    return false;
+  }
   stream.Rewind();
   return LoadFromStream(stream, quality, alphaLevel, renderer);
 }

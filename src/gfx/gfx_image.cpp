@@ -19,6 +19,22 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
 }
 
+RecordWatch WatchRecordHead(RecordHeadCheck (*check)(std::span<const std::uint8_t>, std::uint64_t,
+                                                     std::int32_t),
+                            const RenderBackend& renderer) {
+  const std::int32_t maxTextureSize = renderer.MaxTextureSize();
+  bool fits = false;
+  return [check, maxTextureSize, fits](std::span<const std::uint8_t> soFar,
+                                       std::size_t recordSize) mutable {
+    if (!fits) {
+      const RecordHeadCheck verdict = check(soFar, recordSize, maxTextureSize);
+      if (verdict == RecordHeadCheck::kRejected) return false;
+      fits = verdict == RecordHeadCheck::kFits;
+    }
+    return true;
+  };
+}
+
 GfxImage::~GfxImage() {
   Release();
 }
@@ -46,7 +62,10 @@ void GfxImage::Release() {
 bool GfxImage::LoadFromStream(MemoryStream& stream, RenderBackend* renderer) {
   Release();
   DecodedImage decoded;
-  if (renderer == nullptr || !ParseImageRecord(stream, alphaLevel_, decoded)) return false;
+  if (renderer == nullptr ||
+      !ParseImageRecord(stream, alphaLevel_, decoded, renderer->MaxTextureSize())) {
+    return false;
+  }
   renderer_ = renderer;
   // Every texture is kept as 32-bit colour with 8-bit alpha, the alpha level applied.
   for (const auto& pixels : decoded.textures) {
@@ -65,9 +84,11 @@ bool GfxImage::LoadFromStream(MemoryStream& stream, RenderBackend* renderer) {
 
 bool GfxImage::LoadFromArchive(AssetArchive& archive, std::string_view key,
                                RenderBackend* renderer) {
-  if (!archive.EnsureOpen()) return false;
+  if (renderer == nullptr || !archive.EnsureOpen()) return false;
   MemoryStream stream;
-  if (!archive.ReadRecord(key, stream)) return false;
+  if (!archive.ReadRecord(key, stream, WatchRecordHead(CheckImageRecordHead, *renderer))) {
+    return false;
+  }
   stream.Rewind();
   return LoadFromStream(stream, renderer);
 }

@@ -8,14 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/asset_archive.h"
 #include "gfx/gfx_device.h"
 #include "gfx/image_record.h"
 #include "gfx/render_backend.h"
 
 namespace vellara {
 
-class AssetArchive;
 class MemoryStream;
+
+// A record watch that refuses a record as soon as its head (read by `check`) shows that it
+// cannot load on `renderer`, before the rest of it is inflated.
+RecordWatch WatchRecordHead(RecordHeadCheck (*check)(std::span<const std::uint8_t>, std::uint64_t,
+                                                     std::int32_t),
+                            const RenderBackend& renderer);
 
 // Where a pattern lies: the visible rectangle in one texture, and its texture coordinates
 // with corners top-left, top-right, bottom-right, bottom-left.

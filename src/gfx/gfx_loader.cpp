@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_font.h"
@@ -19,6 +21,36 @@ std::string Attribute(const std::vector<std::pair<std::string, std::string>>& at
     if (key == name) return value;
   }
   return {};
+}
+
+// The whole description, when it is a regular file within the size ceiling.
+bool ReadDescription(const std::string& path, std::string& text) {
+  std::error_code ec;
+  // Checked before opening: opening a pipe waits for a writer.
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::is_regular_file(status)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxDescriptionSize) return false;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  // Asks for one byte more than the size, so a file that grew since is refused.
+  text.resize(static_cast<std::size_t>(size) + 1);
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad()) return false;
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return text.size() <= size;
+}
+
+// True when `load` succeeded. An allocation that fails while loading one element (a
+// record too large for the memory left) fails that element alone.
+template <typename Load>
+bool LoadElement(Load&& load) {
+  try {
+    return load();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  return false;
 }
 
 }  // namespace
@@ -45,34 +77,35 @@ RenderBackend* GfxLoader::CurrentRenderer() {
 }
 
 bool GfxLoader::LoadGroup(std::string_view groupName) {
-  std::ifstream file(XMLDescFile, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) return false;
+  std::string text;
+  if (!ReadDescription(XMLDescFile, text)) return false;
 
   int level = 0;
   // A malformed document keeps what was read before the fault: the file itself was read.
-  ParseXmlTags(text.str(), [&](const XmlTag& tag) {
+  ParseXmlTags(text, [&](const XmlTag& tag) {
     const std::string name = LowerAscii(tag.name);
     if (tag.end) {
       if (level == 1 && name == "vellara") level = 0;
       if (level == 2 && name == "group") level = 1;
       return;
     }
+    // An empty-element tag opens nothing: of an empty root or wanted group, the level is
+    // back where it was once the tag itself has been handled.
+    const int before = level;
     if (level == 0 && name == "vellara") {
       level = 1;
     } else if (level == 1 && name == "group" && Attribute(tag.attributes, "name") == groupName) {
       level = 2;
     }
-    if (level == 2) HandleElement(name, tag.attributes);
+    if (level == 2) LoadElement([&] { return HandleElement(name, tag.attributes); });
+    if (tag.empty) level = before;
   });
   return true;
 }
 
-void GfxLoader::HandleElement(const std::string& element,
+bool GfxLoader::HandleElement(const std::string& element,
                               const std::vector<std::pair<std::string, std::string>>& attributes) {
-  if (Archive == nullptr || (element != "image" && element != "font")) return;
+  if (Archive == nullptr || (element != "image" && element != "font")) return false;
   const std::string key = Attribute(attributes, "key");
   std::string name = Attribute(attributes, "name");
   if (name.empty()) name = key;
@@ -85,31 +118,38 @@ void GfxLoader::HandleElement(const std::string& element,
     const std::filesystem::path file = std::filesystem::path(source).filename();
     Archive->SetFileName(file.empty() ? std::string() : (dir / file).string());
     Archive->SetOpenMode(opReadOnly);
-    if (!Archive->OpenArchive()) return;
+    if (!Archive->OpenArchive()) return false;
   }
   const std::string loaded = std::filesystem::path(source).filename().string() + "\\" + key;
   RenderBackend* renderer = CurrentRenderer();
 
   if (element == "image") {
-    if (Images == nullptr) return;
+    if (Images == nullptr) return false;
     GfxImage& image = Images->Add();
-    image.Name = name;
-    image.SetQuality(quality);
-    image.SetAlphaLevel(alphaLevel);
-    if (!image.LoadFromArchive(*Archive, key, renderer)) {
+    const bool ok = LoadElement([&] {
+      image.Name = name;
+      image.SetQuality(quality);
+      image.SetAlphaLevel(alphaLevel);
+      return image.LoadFromArchive(*Archive, key, renderer);
+    });
+    if (!ok) {
       Images->Delete(Images->IndexOf(&image));
-      return;
+      return false;
     }
   } else {
-    if (Fonts == nullptr) return;
+    if (Fonts == nullptr) return false;
     GfxFont& font = Fonts->Add();
-    if (!Attribute(attributes, "name").empty() || !key.empty()) font.Name = name;
-    if (!font.LoadFromArchive(*Archive, key, quality, alphaLevel, renderer)) {
+    const bool ok = LoadElement([&] {
+      if (!Attribute(attributes, "name").empty() || !key.empty()) font.Name = name;
+      return font.LoadFromArchive(*Archive, key, quality, alphaLevel, renderer);
+    });
+    if (!ok) {
       Fonts->Delete(Fonts->IndexOf(&font));
-      return;
+      return false;
     }
   }
   if (OnLoad) OnLoad(loaded);
+  return true;
 }
 
 }  // namespace vellara

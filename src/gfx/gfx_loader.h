@@ -10,6 +10,7 @@
 //   </vellara>
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ class AssetArchive;
 class GfxFonts;
 class GfxImages;
 
+// The largest description file read; a larger one is refused as unreadable.
+inline constexpr std::uintmax_t kMaxDescriptionSize = 4 << 20;
+
 class GfxLoader : public GfxSubscriber {
  public:
   std::string XMLDescFile = "vellara.def";
@@ -34,13 +38,16 @@ class GfxLoader : public GfxSubscriber {
   std::function<void(const std::string&)> OnLoad;
   std::function<void(const std::string&)> OnUnload;
 
-  // True when the description file could be read, whatever became of its elements.
+  // True when the description file could be read, whatever became of its elements. Only a
+  // regular file (or a link to one) of at most kMaxDescriptionSize bytes is read: a
+  // folder, a pipe or a device counts as unreadable.
   bool LoadGroup(std::string_view groupName);
 
   bool DeviceNotice(GfxPublisher&, vellara::DeviceNotice) override { return true; }
 
  private:
-  void HandleElement(const std::string& name,
+  // True when the element loaded.
+  bool HandleElement(const std::string& name,
                      const std::vector<std::pair<std::string, std::string>>& attributes);
   RenderBackend* CurrentRenderer();
 };

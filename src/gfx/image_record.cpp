@@ -73,18 +73,18 @@ std::uint32_t ApplyAlphaLevel(std::uint32_t colour, AlphaLevel level) {
   return colour;
 }
 
-bool ParseImageRecord(MemoryStream& in, AlphaLevel alphaLevel, DecodedImage& out) {
-  out = {};
-  ImageRecordHead h;
-  if (!in.ReadU8(h.PixelFormat) || !in.ReadI32(h.PatternWidth) || !in.ReadI32(h.PatternHeight) ||
-      !in.ReadI32(h.VisibleWidth) || !in.ReadI32(h.VisibleHeight) || !in.ReadI32(h.PatternCount) ||
-      !in.ReadI32(h.TextureWidth) || !in.ReadI32(h.TextureHeight) || !in.ReadI32(h.TextureCount)) {
-    return false;
-  }
+bool ReadImageRecordHead(MemoryStream& in, ImageRecordHead& h) {
+  return in.ReadU8(h.PixelFormat) && in.ReadI32(h.PatternWidth) && in.ReadI32(h.PatternHeight) &&
+         in.ReadI32(h.VisibleWidth) && in.ReadI32(h.VisibleHeight) && in.ReadI32(h.PatternCount) &&
+         in.ReadI32(h.TextureWidth) && in.ReadI32(h.TextureHeight) && in.ReadI32(h.TextureCount);
+}
+
+bool CompleteImageGeometry(const ImageRecordHead& h, std::int32_t maxTextureSize, ImageGeometry& g,
+                           std::uint64_t& pixelBytes) {
+  g = {};
+  pixelBytes = 0;
   const PixelFormatInfo* format = FindPixelFormat(h.PixelFormat);
   if (format == nullptr) return false;
-
-  ImageGeometry g;
   g.TextureWidth = h.TextureWidth;
   g.TextureHeight = h.TextureHeight;
   g.PatternWidth = h.PatternWidth <= 0 ? h.TextureWidth : h.PatternWidth;
@@ -92,7 +92,8 @@ bool ParseImageRecord(MemoryStream& in, AlphaLevel alphaLevel, DecodedImage& out
   g.VisibleWidth = h.VisibleWidth <= 0 ? h.TextureWidth : h.VisibleWidth;
   g.VisibleHeight = h.VisibleHeight <= 0 ? h.TextureHeight : h.VisibleHeight;
   g.TextureCount = h.TextureCount < 0 ? 0 : h.TextureCount;
-  if (g.TextureWidth <= 0 || g.TextureHeight <= 0 || g.TextureWidth < g.PatternWidth ||
+  if (g.TextureWidth <= 0 || g.TextureHeight <= 0 || g.TextureWidth > maxTextureSize ||
+      g.TextureHeight > maxTextureSize || g.TextureWidth < g.PatternWidth ||
       g.TextureHeight < g.PatternHeight || g.PatternWidth < g.VisibleWidth ||
       g.PatternHeight < g.VisibleHeight) {
     return false;
@@ -105,17 +106,31 @@ bool ParseImageRecord(MemoryStream& in, AlphaLevel alphaLevel, DecodedImage& out
   if (all > INT32_MAX) return false;
   g.PatternsPerTexture = static_cast<std::int32_t>(perTexture);
   g.PatternCount = h.PatternCount <= 0 ? static_cast<std::int32_t>(all) : h.PatternCount;
+  // Below 2^33 and 2^64: sides are below 2^31, a pixel at most 4 bytes.
+  const std::uint64_t textureBytes = static_cast<std::uint64_t>(g.TextureWidth) *
+                                     static_cast<std::uint64_t>(format->bytes) *
+                                     static_cast<std::uint64_t>(g.TextureHeight);
+  const auto count = static_cast<std::uint64_t>(g.TextureCount);
+  pixelBytes = count > std::numeric_limits<std::uint64_t>::max() / textureBytes
+                   ? std::numeric_limits<std::uint64_t>::max()
+                   : count * textureBytes;
+  return true;
+}
 
-  // The pixel data must be all there before anything is set aside for it.
-  const std::uint64_t rowBytes = static_cast<std::uint64_t>(g.TextureWidth) * format->bytes;
-  // Divisions, not products, so that no size can wrap around.
-  const std::uint64_t remaining = in.Remaining();
-  std::uint64_t textureBytes = 0;
-  if (g.TextureCount > 0) {
-    if (static_cast<std::uint64_t>(g.TextureHeight) > remaining / rowBytes) return false;
-    textureBytes = rowBytes * static_cast<std::uint64_t>(g.TextureHeight);
-    if (static_cast<std::uint64_t>(g.TextureCount) > remaining / textureBytes) return false;
+bool ParseImageRecord(MemoryStream& in, AlphaLevel alphaLevel, DecodedImage& out,
+                      std::int32_t maxTextureSize) {
+  out = {};
+  ImageRecordHead h;
+  ImageGeometry g;
+  std::uint64_t pixelBytes = 0;
+  if (!ReadImageRecordHead(in, h) || !CompleteImageGeometry(h, maxTextureSize, g, pixelBytes)) {
+    return false;
   }
+  const PixelFormatInfo* format = FindPixelFormat(h.PixelFormat);
+  // The pixel data must be all there before anything is set aside for it.
+  if (pixelBytes > in.Remaining()) return false;
+  const std::uint64_t textureBytes =
+      g.TextureCount > 0 ? pixelBytes / static_cast<std::uint64_t>(g.TextureCount) : 0;
   out.textures.resize(static_cast<std::size_t>(g.TextureCount));
   for (auto& texture : out.textures) {
     const std::size_t pixels = static_cast<std::size_t>(g.TextureWidth) * g.TextureHeight;
@@ -144,6 +159,44 @@ bool ParseImageRecord(MemoryStream& in, AlphaLevel alphaLevel, DecodedImage& out
   }
   out.geometry = g;
   return true;
+}
+
+namespace {
+
+// The image head at `at` of a record of `recordSize` bytes whose first bytes are `head`.
+RecordHeadCheck CheckImageHeadAt(std::span<const std::uint8_t> head, std::uint64_t at,
+                                 std::uint64_t recordSize, std::int32_t maxTextureSize) {
+  if (at > recordSize || recordSize - at < kImageRecordHeadSize) return RecordHeadCheck::kRejected;
+  if (head.size() < at + kImageRecordHeadSize) return RecordHeadCheck::kNeedMore;
+  const auto from = head.begin() + static_cast<std::ptrdiff_t>(at);
+  MemoryStream stream(std::vector<std::uint8_t>(from, from + kImageRecordHeadSize));
+  ImageRecordHead h;
+  ImageGeometry g;
+  std::uint64_t pixelBytes = 0;
+  if (!ReadImageRecordHead(stream, h) || !CompleteImageGeometry(h, maxTextureSize, g, pixelBytes) ||
+      pixelBytes > recordSize - at - kImageRecordHeadSize) {
+    return RecordHeadCheck::kRejected;
+  }
+  return RecordHeadCheck::kFits;
+}
+
+}  // namespace
+
+RecordHeadCheck CheckImageRecordHead(std::span<const std::uint8_t> head, std::uint64_t recordSize,
+                                     std::int32_t maxTextureSize) {
+  return CheckImageHeadAt(head, 0, recordSize, maxTextureSize);
+}
+
+RecordHeadCheck CheckFontRecordHead(std::span<const std::uint8_t> head, std::uint64_t recordSize,
+                                    std::int32_t maxTextureSize) {
+  constexpr std::uint64_t kGlyphsAt = 16;
+  if (recordSize < kGlyphsAt) return RecordHeadCheck::kRejected;
+  if (head.size() < kGlyphsAt) return RecordHeadCheck::kNeedMore;
+  MemoryStream stream(std::vector<std::uint8_t>(head.begin(), head.begin() + kGlyphsAt));
+  std::int32_t count = 0;
+  if (!stream.Skip(12) || !stream.ReadI32(count) || count < 0) return RecordHeadCheck::kRejected;
+  const std::uint64_t imageAt = kGlyphsAt + static_cast<std::uint64_t>(count) * 8;
+  return CheckImageHeadAt(head, imageAt, recordSize, maxTextureSize);
 }
 
 bool ParseFontRecordHead(MemoryStream& in, FontRecordHead& out) {

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include "gfx/byte_stream.h"
@@ -66,10 +68,36 @@ struct DecodedImage {
   std::vector<std::vector<std::uint32_t>> textures;  // TextureWidth x TextureHeight each
 };
 
+// A texture side no renderer limit stops.
+inline constexpr std::int32_t kNoTextureLimit = std::numeric_limits<std::int32_t>::max();
+
+// Reads the 33-byte head of an image record.
+bool ReadImageRecordHead(MemoryStream& stream, ImageRecordHead& out);
+// Completes and checks the sizes of a head: a pattern or visible side of 0 or less becomes
+// the texture's; fails when a texture side is 0 or less or beyond `maxTextureSize`, a
+// texture smaller than its pattern, a pattern smaller than its visible part, an unknown
+// pixel format, or a grid past 32-bit counts. `pixelBytes` is the size of the pixel rows
+// the head promises (saturating at the largest 64-bit value).
+bool CompleteImageGeometry(const ImageRecordHead& head, std::int32_t maxTextureSize,
+                           ImageGeometry& out, std::uint64_t& pixelBytes);
+
 // Reads an image record from the stream's position: completes and checks the sizes,
 // rejects an unknown pixel format, decodes every texture and applies the alpha level.
-// False on any malformed size or short data.
-bool ParseImageRecord(MemoryStream& stream, AlphaLevel alphaLevel, DecodedImage& out);
+// False on any malformed size, a texture side beyond `maxTextureSize`, or short data;
+// nothing is set aside for the pixels before all of them are known to be there.
+bool ParseImageRecord(MemoryStream& stream, AlphaLevel alphaLevel, DecodedImage& out,
+                      std::int32_t maxTextureSize = kNoTextureLimit);
+
+// What the first bytes of a record tell about it before the rest is inflated.
+enum class RecordHeadCheck { kNeedMore, kFits, kRejected };
+// An image record of `recordSize` bytes whose first bytes are `head`: rejected when its
+// sizes are malformed, a texture side exceeds `maxTextureSize`, or its pixel rows would
+// not fit in the record.
+RecordHeadCheck CheckImageRecordHead(std::span<const std::uint8_t> head, std::uint64_t recordSize,
+                                     std::int32_t maxTextureSize);
+// The same for a font record: its glyph entries, then its glyph image's head.
+RecordHeadCheck CheckFontRecordHead(std::span<const std::uint8_t> head, std::uint64_t recordSize,
+                                    std::int32_t maxTextureSize);
 
 struct FontRecordHead {
   std::uint8_t FirstLetter = 32;

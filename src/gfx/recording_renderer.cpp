@@ -5,7 +5,11 @@ namespace vellara {
 
 TextureId RecordingRenderer::CreateTexture(int width, int height, const std::uint32_t* pixels,
                                            bool mipmaps) {
-  if (failTextures || width <= 0 || height <= 0) return 0;
+  if (beforeTexture) beforeTexture(width, height);
+  if (failTextures || width <= 0 || height <= 0 || width > maxTextureSize ||
+      height > maxTextureSize) {
+    return 0;
+  }
   Texture& t = textures[next_];
   t.width = width;
   t.height = height;

@@ -2,6 +2,7 @@
 // fonts and the canvas's batching can be checked without a display.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,6 +29,7 @@ class RecordingRenderer final : public RenderBackend {
   TextureId CreateTexture(int width, int height, const std::uint32_t* pixels,
                           bool mipmaps) override;
   void DestroyTexture(TextureId texture) override { textures.erase(texture); }
+  int MaxTextureSize() const override { return maxTextureSize; }
   void SetState(const CanvasState& s) override {
     state = s;
     ++stateSets;
@@ -44,9 +46,13 @@ class RecordingRenderer final : public RenderBackend {
   CanvasState state;
   std::optional<ClipRect> clip;  // as last set
   int stateSets = 0;
-  bool failTextures = false;  // CreateTexture fails while set
-  bool failDraws = false;     // Draw records the call and reports it dropped while set
-  bool keepCalls = true;      // false: count calls without keeping their vertices
+  bool failTextures = false;   // CreateTexture fails while set
+  int maxTextureSize = 16384;  // what a common GL driver allows
+  // Runs first in CreateTexture, with the size; it may throw to stand for a failed
+  // allocation.
+  std::function<void(int width, int height)> beforeTexture;
+  bool failDraws = false;  // Draw records the call and reports it dropped while set
+  bool keepCalls = true;   // false: count calls without keeping their vertices
   std::size_t callCount = 0;
 
  private:

@@ -42,6 +42,9 @@ class RenderBackend {
   virtual TextureId CreateTexture(int width, int height, const std::uint32_t* pixels,
                                   bool mipmaps) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
+  // The largest texture side CreateTexture can take; images with larger textures are
+  // refused before their pixels are decoded.
+  virtual int MaxTextureSize() const = 0;
   virtual void SetState(const CanvasState& state) = 0;
   // Draws indexed primitives; texture 0 draws the vertex colours alone. The effect
   // code's low three bytes pick the blend factors and operation. False: batch dropped.

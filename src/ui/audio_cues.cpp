@@ -16,30 +16,19 @@ void SetGameAudio(GameAudio* audio) {
 void PlayCue(int n) {
   if (Settings().SoundEffects != 1) return;
   if (output == nullptr || n < 1 || n > 7) return;
-  try {
-    output->PlayEffect(n);
-  } catch (...) {
-    // A missing device or effect leaves the game silent.
-  }
+  output->PlayEffect(n);
 }
 
 void PlayMusic(int track) {
   if (Settings().Music != 1) return;
   if (output == nullptr || (track != kTitleTrack && track != kMainTrack)) return;
-  try {
-    if (output->MusicPlaying()) output->StopMusic();
-    output->PlayMusic(track);
-  } catch (...) {
-    // A missing file or device leaves the game without music; the next call tries again.
-  }
+  if (output->MusicPlaying()) output->StopMusic();
+  output->PlayMusic(track);
 }
 
 void StopMusicPlaying() {
   if (output == nullptr) return;
-  try {
-    if (output->MusicPlaying()) output->StopMusic();
-  } catch (...) {
-  }
+  if (output->MusicPlaying()) output->StopMusic();
 }
 
 void MusicSwitch() {

@@ -13,11 +13,11 @@ inline constexpr int kMainTrack = 2;   // "main_theme.mp3"
 // The audio output the cues and music go to; nullptr for silence.
 void SetGameAudio(GameAudio* audio);
 
-// Plays SoundCue n (1..7) when "Sound Effects" is "Yes". Failures are swallowed.
+// Plays SoundCue n (1..7) when "Sound Effects" is "Yes".
 void PlayCue(int n);
 
 // Starts track 1 or 2 from its beginning when "Music" is "Yes", stopping (and waiting for)
-// any music playing first. Failures are swallowed.
+// any music playing first.
 void PlayMusic(int track);
 
 // Stops music that is playing and waits for it; the window's close does this.

@@ -2,24 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vellara {
 namespace {
 
-// A font of solid 4 x 8 bars for every character but the blank: advance 6, drawn 6 x 10.
-std::vector<std::uint8_t> BarFont() {
+// The head of a one-texture glyph image of 8 x 12 cells in 32-bit ARGB that claims 96
+// glyphs, whatever its texture holds.
+ImageRecordHead GlyphHead(int visibleWidth, int visibleHeight, int textureWidth,
+                          int textureHeight) {
   ImageRecordHead head;
-  head.PixelFormat = 5;  // 32-bit ARGB
+  head.PixelFormat = 5;
   head.PatternWidth = 8;
   head.PatternHeight = 12;
-  head.VisibleWidth = 6;
-  head.VisibleHeight = 10;
+  head.VisibleWidth = visibleWidth;
+  head.VisibleHeight = visibleHeight;
   head.PatternCount = 96;
-  head.TextureWidth = 128;
-  head.TextureHeight = 72;
+  head.TextureWidth = textureWidth;
+  head.TextureHeight = textureHeight;
   head.TextureCount = 1;
+  return head;
+}
+
+// A font of solid 4 x 8 bars for every character but the blank: advance 6, drawn 6 x 10.
+std::vector<std::uint8_t> BarFont() {
+  const ImageRecordHead head = GlyphHead(6, 10, 128, 72);
   std::vector<std::uint32_t> texels(128 * 72, 0x00FFFFFFu);
   for (int glyph = 1; glyph < 96; ++glyph) {
     const int ox = (glyph % 16) * 8, oy = (glyph / 16) * 12;
@@ -135,6 +145,40 @@ TEST(LauncherFontRecord, DamagedRecordsLoadNothing) {
     PixelFrame frame{4, 4, std::vector<std::uint32_t>(16, 0)};
     font.Draw(frame, 0, 0, "abc", 0);
     EXPECT_EQ(frame.pixels, std::vector<std::uint32_t>(16, 0));
+  }
+}
+
+// A font of two solid 8 x 12 cells in one texture whose records claim more: PatternCount
+// and advances for 96 glyphs, with the given advance and spacing.
+std::vector<std::uint8_t> ShortFont(std::int32_t advance, std::int32_t spacing) {
+  const ImageRecordHead head = GlyphHead(8, 12, 16, 12);
+  return EncodeFontRecord(
+      32, spacing, std::vector<std::int32_t>(96, advance),
+      EncodeImageRecord(head, {std::vector<std::uint32_t>(16 * 12, 0xFFFFFFFFu)}));
+}
+
+TEST(LauncherFontRecord, GlyphsBeyondTheTexturesAreBlanks) {
+  LauncherFont font;
+  ASSERT_TRUE(font.Load(ShortFont(9, 1)));
+  // ' ' and '!' are the two cells; '~' is glyph 94, past them: a blank of 8 * 3 / 10.
+  EXPECT_EQ(font.TextWidth(" !~"), 10 + 10 + 2);
+  PixelFrame frame{40, 12, std::vector<std::uint32_t>(40 * 12, 0xFF808080u)};
+  font.Draw(frame, 0, 0, "~~~~!", 0x000000);
+  EXPECT_EQ(At(frame, 0, 0), 0xFF808080u);
+  EXPECT_EQ(At(frame, 8, 0), 0xFF000000u);  // '!' after four blanks of 2
+  EXPECT_EQ(At(frame, 16, 0), 0xFF808080u);
+}
+
+TEST(LauncherFontRecord, ExtremeAdvancesSaturate) {
+  for (const auto& [advance, spacing, width] :
+       {std::tuple{INT32_MAX, INT32_MAX, INT32_MAX}, std::tuple{INT32_MIN, -5, INT32_MIN},
+        std::tuple{INT32_MAX, INT32_MIN, -3}}) {
+    LauncherFont font;
+    ASSERT_TRUE(font.Load(ShortFont(advance, spacing)));
+    EXPECT_EQ(font.TextWidth("!!!"), width) << advance << " " << spacing;
+    PixelFrame frame{8, 12, std::vector<std::uint32_t>(8 * 12, 0xFF808080u)};
+    font.Draw(frame, 0, 0, "!!!", 0x000000);
+    EXPECT_EQ(At(frame, 0, 0), 0xFF000000u);
   }
 }
 

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "audio/audio_error.h"
 #include "audio/scene_audio.h"
 #include "audio_device_test_support.h"
 #include "platform/audio/mpg123_decoder.h"
@@ -43,6 +48,25 @@ class MusicFolder {
   std::filesystem::path path_;
 };
 
+// Collects the failure lines a SceneAudio reports, from any thread.
+class Lines {
+ public:
+  AudioFailureReport Report() {
+    return [this](const std::string& line) {
+      std::lock_guard guard(lock_);
+      lines_.push_back(line);
+    };
+  }
+  std::vector<std::string> Taken() {
+    std::lock_guard guard(lock_);
+    return std::exchange(lines_, {});
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<std::string> lines_;
+};
+
 class SceneAudioOnDriver : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SceneAudioOnDriver, PlaysEffectsAndSwitchesTracks) {
@@ -77,14 +101,15 @@ TEST_P(SceneAudioOnDriver, PlaysEffectsAndSwitchesTracks) {
   audio.PlayMusic(1);  // the destructor stops it
 }
 
-TEST_P(SceneAudioOnDriver, BrokenMusicFilesLeaveItSilent) {
+TEST_P(SceneAudioOnDriver, BrokenMusicFilesLeaveItSilentAndSayWhichFile) {
   UseAudioDriver(GetParam());
   MusicFolder folder;
   folder.Write("title_theme.mp3", "");
   folder.Copy("tone.wav", "main_theme.mp3");
   SdlSoundSystem system;
   Mpg123Decoder decoder;
-  SceneAudio audio(system, decoder, folder.Path());
+  Lines lines;
+  SceneAudio audio(system, decoder, folder.Path(), lines.Report());
   audio.PlayMusic(1);
   EXPECT_FALSE(audio.MusicPlaying());
   audio.PlayMusic(2);
@@ -95,6 +120,13 @@ TEST_P(SceneAudioOnDriver, BrokenMusicFilesLeaveItSilent) {
   audio.StopMusic();
   audio.PlayEffect(2);
   EXPECT_EQ(audio.Waves().Item(1).ExtraVoices().size(), 1u);
+  // One line for each file, however often it failed.
+  EXPECT_EQ(
+      lines.Taken(),
+      (std::vector<std::string>{
+          "vellara-chess: music \"" + folder.Path() + "title_theme.mp3\": Failed to open file",
+          "vellara-chess: music \"" + folder.Path() + "main_theme.mp3\": Failed to open file",
+      }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SceneAudioOnDriver, ::testing::Values("disk", "dummy"));
@@ -106,7 +138,8 @@ TEST(SceneAudio, WithoutASoundDeviceEveryCallReturnsAndNothingSounds) {
   folder.Copy("tone.mp3", "main_theme.mp3");
   SdlSoundSystem system;
   Mpg123Decoder decoder;
-  SceneAudio audio(system, decoder, folder.Path());
+  Lines lines;
+  SceneAudio audio(system, decoder, folder.Path(), lines.Report());
   EXPECT_FALSE(audio.Device().Initialized());
   for (int effect = 1; effect <= 7; ++effect) audio.PlayEffect(effect);
   EXPECT_TRUE(audio.Waves().Item(0).ExtraVoices().empty());
@@ -114,8 +147,68 @@ TEST(SceneAudio, WithoutASoundDeviceEveryCallReturnsAndNothingSounds) {
   ASSERT_TRUE(WaitFor([&] { return !audio.MusicPlaying(); }));
   EXPECT_EQ(audio.Output().LastError(), "Invalid device number");
   audio.PlayMusic(2);
+  ASSERT_TRUE(WaitFor([&] { return !audio.MusicPlaying(); }));
   audio.StopMusic();
   EXPECT_FALSE(audio.MusicPlaying());
+  // The playback thread's errors are told too, with the track they ended.
+  EXPECT_EQ(
+      lines.Taken(),
+      (std::vector<std::string>{
+          "vellara-chess: sound effects: Failed to create sound device",
+          "vellara-chess: music \"" + folder.Path() + "title_theme.mp3\": Invalid device number",
+          "vellara-chess: music \"" + folder.Path() + "main_theme.mp3\": Invalid device number",
+      }));
+}
+
+// A device whose voices fail to start, as a broken driver's would.
+class FailingVoice final : public SoundBuffer {
+ public:
+  explicit FailingVoice(PcmFormat format) : format_(format) {}
+  PcmFormat Format() const override { return format_; }
+  std::size_t Size() const override { return 4; }
+  void Write(std::size_t, std::span<const std::uint8_t>) override {}
+  void Play(bool) override { throw AudioError("Audio output error"); }
+  void Stop() override {}
+  void Rewind() override {}
+  bool Playing() const override { return false; }
+  std::uint64_t PlayedBytes() const override { return 0; }
+  void SetVolume(float) override {}
+  void SetPan(float) override {}
+  void SetFrequency(int) override {}
+  std::unique_ptr<SoundBuffer> Duplicate() const override {
+    return std::make_unique<FailingVoice>(format_);
+  }
+
+ private:
+  PcmFormat format_;
+};
+
+class FailingVoices final : public SoundSystem, public SoundOutput {
+ public:
+  int DeviceCount() override { return 1; }
+  std::shared_ptr<SoundOutput> OpenDevice(int) override {
+    return std::shared_ptr<SoundOutput>(this, [](SoundOutput*) {});
+  }
+  PcmFormat Format() const override { return {2, 44100, 16}; }
+  std::unique_ptr<SoundBuffer> CreateBuffer(const PcmFormat& format, std::size_t,
+                                            std::uint32_t*) override {
+    return std::make_unique<FailingVoice>(format);
+  }
+};
+
+TEST(SceneAudio, ErrorsOfAnEffectAreReportedOnceForEachEffect) {
+  FailingVoices system;
+  Mpg123Decoder decoder;
+  Lines lines;
+  SceneAudio audio(system, decoder, "/nonexistent/", lines.Report());
+  ASSERT_TRUE(audio.Device().Initialized());
+  audio.PlayEffect(5);
+  audio.PlayEffect(5);
+  audio.PlayEffect(1);
+  EXPECT_EQ(lines.Taken(), (std::vector<std::string>{
+                               "vellara-chess: sound effect \"sound_5\": Audio output error",
+                               "vellara-chess: sound effect \"sound_1\": Audio output error",
+                           }));
 }
 
 TEST(SceneAudio, FindsTheExecutablesFolder) {

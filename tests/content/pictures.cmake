@@ -15,3 +15,22 @@ add_test(NAME content_pictures_files
                  --content ${CMAKE_BINARY_DIR}/content --geometry-tool $<TARGET_FILE:vellara-geometry>
                  --tools ${PROJECT_SOURCE_DIR}/tools/content/pictures)
 set_tests_properties(content_pictures_files PROPERTIES LABELS content)
+
+# Single-byte damage to the built archive, loaded through the game's loader each time: a
+# sample of the positions here (bench/gfx/damage_sweep.sh runs the full sweep).
+add_executable(vellara-damage-sweep damage_sweep.cpp)
+target_include_directories(vellara-damage-sweep PRIVATE ${PROJECT_SOURCE_DIR}/tests/gfx)
+target_link_libraries(vellara-damage-sweep PRIVATE vellara_gfx)
+add_dependencies(vellara-damage-sweep content)
+vellara_warnings(vellara-damage-sweep)
+if(VELLARA_SANITIZE)
+  # Each load decrypts, inflates and decodes the whole archive: fewer positions under the
+  # sanitizers, which make that several times slower.
+  set(sweep_sample --stride 40 --payload 1)
+else()
+  set(sweep_sample --stride 8 --payload 2)
+endif()
+add_test(NAME content_damage_sweep
+         COMMAND vellara-damage-sweep ${VELLARA_CONTENT_DIR}/vellara.dat
+                 ${VELLARA_CONTENT_DIR}/vellara.def ${sweep_sample})
+set_tests_properties(content_damage_sweep PROPERTIES LABELS content TIMEOUT 900)

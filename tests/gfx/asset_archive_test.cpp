@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "gfx/archive_writer.h"
+#include "gfx/gfx_image.h"
+#include "gfx/recording_renderer.h"
 #include "platform/codec/codec.h"
 #include "test_files.h"
 
@@ -162,7 +166,7 @@ TEST_F(ArchiveTest, TrailingBytesOfAnOddSizedPayloadStayUnencrypted) {
   std::vector<std::uint8_t> data, stream;
   for (int n = 100; n < 200; ++n) {
     data = Pattern(static_cast<std::size_t>(n), n);
-    stream = DeflateZlib(data);
+    ASSERT_TRUE(DeflateZlib(data, stream));
     if (stream.size() % 8 != 0) break;
   }
   ASSERT_NE(stream.size() % 8, 0u);
@@ -305,6 +309,78 @@ TEST_F(ArchiveTest, DirectoryFollowsTheFileWhenItChanges) {
   EXPECT_FALSE(Reads(a, "Board"));
   EXPECT_TRUE(Reads(a, "other", &data));
   EXPECT_EQ(data, Bytes("new content"));
+}
+
+TEST_F(ArchiveTest, BytesAfterTheStreamAreIgnored) {
+  // A tool that pads its payloads: the stream, then bytes that are not part of it.
+  options_.compress = [](std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out) {
+    if (!DeflateZlib(in, out)) return false;
+    for (std::uint8_t b : {0x00, 0xFF, 0x13, 0x78, 0x9C}) out.push_back(b);
+    return true;
+  };
+  ASSERT_TRUE(WriteArchiveFile(path_, entries_, options_));
+  AssetArchive a;
+  Config(a);
+  for (const PackEntry& e : entries_) {
+    SCOPED_TRACE(e.key);
+    std::vector<std::uint8_t> data;
+    ASSERT_TRUE(Reads(a, e.key, &data));
+    EXPECT_EQ(data, e.data);
+  }
+}
+
+TEST_F(ArchiveTest, RecordsBeyondTheCeilingAreNotInflated) {
+  AssetArchive a;
+  Config(a);
+  EXPECT_EQ(a.MaxRecordSize(), kMaxRecordSize);
+  a.SetMaxRecordSize(4999);  // "Board" holds 5000 bytes
+  EXPECT_FALSE(Reads(a, "Board"));
+  EXPECT_TRUE(Reads(a, "font_big"));
+  a.SetMaxRecordSize(5000);
+  EXPECT_TRUE(Reads(a, "Board"));
+}
+
+TEST_F(ArchiveTest, AnImageHeadWatchStopsABombEarly) {
+  // 16 MiB of pixels that pack into a few kilobytes, in a 2048 x 2048 texture: a renderer
+  // that holds at most 1024 a side refuses them from the head alone.
+  ImageRecordHead head;
+  head.TextureWidth = head.TextureHeight = 2048;
+  head.TextureCount = 1;
+  const std::vector<std::uint8_t> bomb =
+      EncodeImageRecord(head, {std::vector<std::uint32_t>(2048 * 2048, 0)});
+  entries_ = {{"bomb", 1, bomb, true}};
+  ASSERT_TRUE(WriteArchiveFile(path_, entries_, options_));
+  AssetArchive a;
+  Config(a);
+  ASSERT_TRUE(a.OpenArchive());
+  EXPECT_LT(a.Records()[0].StoredSize, 64 << 10);
+
+  RecordingRenderer renderer;
+  renderer.maxTextureSize = 1024;
+  std::size_t seen = 0;
+  const auto reads = [&](const RecordWatch& watch) {
+    seen = 0;
+    MemoryStream s;
+    const bool ok =
+        a.ReadRecord("bomb", s, [&](std::span<const std::uint8_t> soFar, std::size_t size) {
+          seen = std::max(seen, soFar.size());
+          return watch(soFar, size);
+        });
+    EXPECT_EQ(s.Size(), ok ? bomb.size() : 0u);
+    return ok;
+  };
+  EXPECT_FALSE(reads(WatchRecordHead(CheckImageRecordHead, renderer)));
+  EXPECT_GE(seen, static_cast<std::size_t>(kImageRecordHeadSize));
+  EXPECT_LT(seen, std::size_t{1} << 20);
+  GfxImage image;
+  EXPECT_FALSE(image.LoadFromArchive(a, "bomb", &renderer));
+  // A font watch reads the same bytes as a font record whose glyphs run past the end.
+  EXPECT_FALSE(reads(WatchRecordHead(CheckFontRecordHead, renderer)));
+  EXPECT_LT(seen, std::size_t{1} << 20);
+
+  renderer.maxTextureSize = 2048;
+  EXPECT_TRUE(reads(WatchRecordHead(CheckImageRecordHead, renderer)));
+  EXPECT_TRUE(image.LoadFromArchive(a, "bomb", &renderer));
 }
 
 TEST(ArchiveWriter, OutputIsReproducibleAndSeedChangesInitVectors) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "fake_display.h"
@@ -229,6 +231,39 @@ TEST_F(CanvasTest, PrintTextPlacesGlyphsAndBlanks) {
   EXPECT_FLOAT_EQ(v[2].x - v[0].x, 8);
   EXPECT_FLOAT_EQ(v[2].y - v[0].y, 10);
   EXPECT_FLOAT_EQ(v[4].u, 1.0f / 3.0f);  // glyph 1 is pattern 1
+}
+
+TEST_F(CanvasTest, ExtremeFontValuesKeepThePenWithinInt) {
+  // Advance + LetterSpacing past 32 bits either way: the sum is held at the nearest end,
+  // and so is the pen's pixel column when it runs off the int range.
+  struct Case {
+    std::int32_t advance, spacing;
+    float secondX, thirdX;
+  };
+  constexpr float kMax = 2147483647.0f, kMin = -2147483648.0f;
+  const Case cases[] = {
+      {INT32_MAX, INT32_MAX, kMax, kMax},
+      {INT32_MIN, -1, kMin, kMin},
+      {INT32_MAX, INT32_MIN, -1.0f, -2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.advance);
+    R().calls.clear();
+    GfxFont& f = fonts_.Add();
+    MemoryStream s(
+        EncodeFontRecord('A', c.spacing, {c.advance}, Blank(Head(8, 10, 8, 10, 0, 8, 10, 1))));
+    ASSERT_TRUE(f.LoadFromStream(s, aqHigh, alFull, &R()));
+    canvas_.PrintText(f, "AAA", 0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu, 1284);
+    canvas_.Flush();
+    const auto corners = QuadCorners();
+    ASSERT_EQ(corners.size(), 3u);
+    EXPECT_EQ(corners[0].first, 0.0f);
+    EXPECT_EQ(corners[1].first, c.secondX);
+    EXPECT_EQ(corners[2].first, c.thirdX);
+  }
+  EXPECT_EQ(RoundHalfEven(1e300), INT32_MAX);
+  EXPECT_EQ(RoundHalfEven(-1e300), INT32_MIN);
+  EXPECT_EQ(ClampToInt(std::nan("")), 0);
 }
 
 TEST_F(CanvasTest, ColourTagsNeedTwoCharactersAfterThem) {

@@ -2,6 +2,10 @@
 #include "image_head.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <new>
 
 #include "fake_display.h"
 #include "gfx/archive_writer.h"
@@ -10,6 +14,7 @@
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_wiring.h"
+#include "platform/xml/xml_tags.h"
 #include "test_files.h"
 
 namespace vellara {
@@ -146,6 +151,110 @@ TEST_F(LoaderTest, NestedGroupEndEndsTheWantedGroup) {
   ASSERT_TRUE(Load("<group name=\"Content\">" + Image("key=\"small\"") +
                    "<group name=\"inner\"></group>" + Image("key=\"second\"") + "</group>"));
   EXPECT_EQ(ImageNames(), (std::vector<std::string>{"small"}));
+}
+
+TEST_F(LoaderTest, EmptyElementTagsOpenNoGroup) {
+  struct Case {
+    const char* what;
+    std::string body;
+    std::vector<std::string> loaded;
+  };
+  const Case cases[] = {
+      {"an empty group inside the wanted one",
+       "<group name=\"Content\">" + Image("key=\"small\"") +
+           "<group name=\"inner\"/><GROUP name='Content'/>" + Image("key=\"second\"") + "</group>",
+       {"small", "second"}},
+      {"the wanted group written empty",
+       "<group name=\"Content\"/><group name=\"other\">" + Image("key=\"small\"") + "</group>",
+       {}},
+      {"an empty group before the wanted one",
+       "<group name=\"other\"/><group name=\"Content\">" + Image("key=\"second\"") + "</group>",
+       {"second"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    images_.Clear();
+    ASSERT_TRUE(Load(c.body));
+    EXPECT_EQ(ImageNames(), c.loaded);
+  }
+}
+
+TEST(XmlTags, EmptyElementTagsComeAsOneTagAndCallbackErrorsPassThrough) {
+  std::vector<std::string> seen;
+  const auto record = [&](const XmlTag& tag) {
+    seen.push_back((tag.end ? "/" : "") + tag.name + (tag.empty ? "/" : ""));
+  };
+  EXPECT_TRUE(ParseXmlTags("<a><b/><c></c><d x='1' /></a>", record));
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b/", "c", "/c", "d/", "/a"}));
+  seen.clear();
+  // Inside an entity's text the two forms look alike: a start and an end.
+  EXPECT_TRUE(ParseXmlTags("<!DOCTYPE a [<!ENTITY e \"<b/>\">]><a>&e;</a>", record));
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "/b", "/a"}));
+  seen.clear();
+  EXPECT_FALSE(ParseXmlTags("<a><b/><", record));
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b/"}));
+  int calls = 0;
+  EXPECT_THROW(ParseXmlTags("<a><b/><c/></a>",
+                            [&](const XmlTag&) {
+                              if (++calls == 2) throw std::bad_alloc();
+                            }),
+               std::bad_alloc);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(LoaderTest, DescriptionMustBeARegularFileWithinTheCeiling) {
+  namespace fs = std::filesystem;
+  const std::string body =
+      "<vellara><group name=\"Content\">" + Image("key=\"small\"") + "</group></vellara>";
+  fs::create_directory(dir_.File("folder.def"));
+  ASSERT_EQ(::mkfifo(dir_.File("pipe.def").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir_.File("zero.def"));
+  test::WriteText(dir_.File("big.def"), body);
+  fs::resize_file(dir_.File("big.def"), kMaxDescriptionSize + 1);
+  for (const char* name : {"folder.def", "pipe.def", "zero.def", "big.def", "missing.def"}) {
+    SCOPED_TRACE(name);
+    loader_.XMLDescFile = dir_.File(name);
+    EXPECT_FALSE(loader_.LoadGroup("Content"));
+    EXPECT_EQ(images_.Count(), 0);
+  }
+  // A link to a regular file is read, and so is one of exactly the ceiling's size.
+  test::WriteText(dir_.File("real.def"), body);
+  fs::create_symlink(dir_.File("real.def"), dir_.File("link.def"));
+  fs::resize_file(dir_.File("big.def"), kMaxDescriptionSize);
+  for (const char* name : {"link.def", "big.def"}) {
+    SCOPED_TRACE(name);
+    images_.Clear();
+    loader_.XMLDescFile = dir_.File(name);
+    EXPECT_TRUE(loader_.LoadGroup("Content"));
+    EXPECT_EQ(ImageNames(), (std::vector<std::string>{"small"}));
+  }
+}
+
+TEST_F(LoaderTest, TexturesBeyondTheRendererAndFailedAllocationsDropOnlyTheirElement) {
+  const std::string body = "<group name=\"Content\">" + Image("key=\"big\"") +
+                           Image("key=\"small\"") +
+                           "<font source=\"vellara.dat\" key=\"font\"/></group>";
+  display_.renderer.maxTextureSize = 255;  // "big" has 256 x 256 textures
+  ASSERT_TRUE(Load(body));
+  EXPECT_EQ(ImageNames(), (std::vector<std::string>{"small"}));
+  EXPECT_EQ(fonts_.Count(), 1);
+
+  images_.Clear();
+  fonts_.Clear();
+  display_.renderer.maxTextureSize = 16384;
+  // An allocation that fails while one element loads.
+  display_.renderer.beforeTexture = [](int width, int) {
+    if (width == 256) throw std::bad_alloc();
+  };
+  ASSERT_TRUE(Load(body));
+  EXPECT_EQ(ImageNames(), (std::vector<std::string>{"small"}));
+  EXPECT_EQ(fonts_.Count(), 1);
+  display_.renderer.beforeTexture = [](int, int) { throw std::bad_alloc(); };
+  images_.Clear();
+  fonts_.Clear();
+  ASSERT_TRUE(Load(body));
+  EXPECT_EQ(images_.Count(), 0);
+  EXPECT_EQ(fonts_.Count(), 0);
 }
 
 TEST_F(LoaderTest, OnLoadHearsEachLoadedElement) {

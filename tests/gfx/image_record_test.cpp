@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
 namespace vellara {
 namespace {
 
@@ -124,6 +128,55 @@ TEST(ImageRecord, ShortOrHostileDataFails) {
   // 2^30 x 2^30 x 4 bytes x 16 textures wraps a 64-bit product to 0.
   MemoryStream wrap(Record(Head(1, 1, 1, 1, 0, 1 << 30, 1 << 30, 16), 4));
   EXPECT_FALSE(ParseImageRecord(wrap, alFull, image));
+}
+
+TEST(ImageRecord, TexturesBeyondTheRenderersLimitFail) {
+  const auto record = Record(Head(4, 4, 4, 4, 0, 16, 8, 1));
+  for (const auto& [limit, ok] : {std::pair{16, true}, std::pair{15, false}, std::pair{8, false}}) {
+    MemoryStream s(record);
+    DecodedImage image;
+    EXPECT_EQ(ParseImageRecord(s, alFull, image, limit), ok) << limit;
+  }
+}
+
+TEST(RecordHead, TellsFromTheFirstBytesWhetherARecordCanLoad) {
+  using enum RecordHeadCheck;
+  const auto image = Record(Head(4, 4, 4, 4, 0, 16, 8, 2));  // 33 + 2 x 16 x 8 x 4 bytes
+  const auto font = EncodeFontRecord('A', 0, {1, 2, 3}, image);
+  const auto head = [](const std::vector<std::uint8_t>& bytes, std::size_t n) {
+    return std::span<const std::uint8_t>(bytes.data(), std::min(n, bytes.size()));
+  };
+  struct Case {
+    const char* what;
+    RecordHeadCheck got, want;
+  };
+  const Case cases[] = {
+      {"image: part of the head", CheckImageRecordHead(head(image, 32), image.size(), 16),
+       kNeedMore},
+      {"image: the whole head", CheckImageRecordHead(head(image, 33), image.size(), 16), kFits},
+      {"image: texture beyond the limit", CheckImageRecordHead(head(image, 33), image.size(), 15),
+       kRejected},
+      {"image: record too short for its pixels",
+       CheckImageRecordHead(head(image, 33), image.size() - 1, 16), kRejected},
+      {"image: record too short for a head", CheckImageRecordHead(head(image, 10), 32, 16),
+       kRejected},
+      {"image: malformed sizes",
+       CheckImageRecordHead(Record(Head(4, 4, 5, 4, 0, 16, 8, 1)), 1000, 16), kRejected},
+      {"font: before the glyph count", CheckFontRecordHead(head(font, 15), font.size(), 16),
+       kNeedMore},
+      {"font: before the image head",
+       CheckFontRecordHead(head(font, 16 + 24 + 32), font.size(), 16), kNeedMore},
+      {"font: the whole head", CheckFontRecordHead(head(font, 16 + 24 + 33), font.size(), 16),
+       kFits},
+      {"font: glyph texture beyond the limit",
+       CheckFontRecordHead(head(font, 16 + 24 + 33), font.size(), 8), kRejected},
+      {"font: glyphs past the record's end", CheckFontRecordHead(head(font, 16), 16 + 23, 16),
+       kRejected},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  auto negative = font;
+  negative[15] = 0x80;  // GlyphCount below zero
+  EXPECT_EQ(CheckFontRecordHead(head(negative, 16), negative.size(), 16), kRejected);
 }
 
 TEST(ImageRecord, PixelsDecodeWithTheAlphaLevel) {

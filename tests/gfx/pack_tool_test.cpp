@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "gfx/archive_writer.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_font.h"
 #include "gfx/image_record.h"
@@ -79,6 +85,97 @@ TEST(PackTool, MakesRecordsAndArchivesTheReaderAccepts) {
                     " --raw 4x2 --pattern 2x2 --visible 3x2"),
             0);
   EXPECT_NE(RunPack("bogus"), 0);
+}
+
+// Runs vellara-pack and returns its exit status, with what it wrote to standard error.
+int RunPackCapturing(const std::string& args, std::string& errors, const test::ScratchDir& dir) {
+  const std::string log = dir.File("stderr.txt");
+  const int status =
+      std::system((std::string(VELLARA_PACK) + " " + args + " >/dev/null 2>" + log).c_str());
+  std::ifstream in(log);
+  errors.assign(std::istreambuf_iterator<char>(in), {});
+  std::filesystem::remove(log);
+  return status;
+}
+
+std::vector<std::string> FolderNames(const test::ScratchDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(PackTool, AFailedCreateLeavesTheExistingArchiveAlone) {
+  test::ScratchDir dir;
+  test::WriteText(dir.File("small.bin"), "small record");
+  test::WriteText(dir.File("list.txt"), "a 1 small.bin\n");
+  ASSERT_EQ(RunPack("create " + dir.File("out.dat") + " " + dir.File("list.txt")), 0);
+  const auto before = test::ReadBytes(dir.File("out.dat"));
+  const auto names = FolderNames(dir);
+
+  // One byte more than the reader takes in one record.
+  { std::ofstream(dir.File("huge.bin")) << 'x'; }
+  std::filesystem::resize_file(dir.File("huge.bin"),
+                               static_cast<std::uintmax_t>(kMaxRecordSize) + 1);
+  test::WriteText(dir.File("list.txt"), "a 1 small.bin\nbig 1 huge.bin\n");
+  std::string errors;
+  EXPECT_EQ(
+      RunPackCapturing("create " + dir.File("out.dat") + " " + dir.File("list.txt"), errors, dir),
+      1 << 8);
+  EXPECT_NE(errors.find("nothing written to " + dir.File("out.dat")), std::string::npos) << errors;
+  EXPECT_NE(errors.find("record 'big' holds 67108865 bytes"), std::string::npos) << errors;
+  EXPECT_EQ(test::ReadBytes(dir.File("out.dat")), before);
+  std::filesystem::remove(dir.File("huge.bin"));
+  EXPECT_EQ(FolderNames(dir), names);  // no partial file left behind
+
+  // An output in a folder that is not there fails, saying so.
+  EXPECT_EQ(
+      RunPackCapturing("extract " + dir.File("out.dat") + " a --output " + dir.File("none/out.bin"),
+                       errors, dir),
+      1 << 8);
+  EXPECT_NE(errors.find("cannot create"), std::string::npos) << errors;
+}
+
+TEST(ArchiveWriter, FailuresAreReportedAndNothingIsWritten) {
+  test::ScratchDir dir;
+  const std::string path = dir.File("out.dat");
+  test::WriteText(path, "an archive that must stay");
+  const std::vector<PackEntry> entries{{"a", 1, test::Bytes("alpha alpha alpha"), true},
+                                       {"b", 1, test::Bytes("beta"), true}};
+  struct Case {
+    const char* what;
+    std::vector<PackEntry> entries;
+    PackOptions options;
+    std::string error;
+  };
+  PackOptions failingDeflate;
+  failingDeflate.compress = [](std::span<const std::uint8_t>, std::vector<std::uint8_t>&) {
+    return false;
+  };
+  const PackOptions defaults;
+  PackOptions small;
+  small.sizeLimit = 100;  // holds "a" (12 + 44 + 25 bytes) but not "b" as well
+  const Case cases[] = {
+      {"a deflate that fails", entries, failingDeflate, "record 'a' could not be compressed"},
+      {"offsets past the limit", entries, small,
+       "the archive would exceed 100 bytes, the most its 32-bit offsets can address"},
+      {"a record without data", {{"empty", 1, {}, true}}, defaults, "record 'empty' has no data"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_FALSE(BuildArchive(c.entries, c.options, &error));
+    EXPECT_EQ(error, c.error);
+    error.clear();
+    EXPECT_FALSE(WriteArchiveFile(path, c.entries, c.options, &error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(test::ReadBytes(path), test::Bytes("an archive that must stay"));
+  }
+  small.sizeLimit = 200;
+  EXPECT_TRUE(WriteArchiveFile(path, entries, small));
+  EXPECT_EQ(FolderNames(dir), std::vector<std::string>{"out.dat"});
 }
 
 TEST(PackTool, ReadsPngSheets) {

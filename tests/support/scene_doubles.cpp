@@ -1,7 +1,6 @@
 #include "scene_doubles.h"
 
 #include <mutex>
-#include <stdexcept>
 
 #include "engine/position.h"
 #include "game/board.h"
@@ -15,18 +14,18 @@
 namespace vellara::testing {
 
 void RecordingAudio::PlayEffect(int effect) {
-  if (failing) throw std::runtime_error("no sound device");
+  if (failing) return;
   effects.push_back(effect);
 }
 
 void RecordingAudio::PlayMusic(int track) {
-  if (failing) throw std::runtime_error("no music file");
+  if (failing) return;
   tracks.push_back(track);
   playing = true;
 }
 
 void RecordingAudio::StopMusic() {
-  if (failing) throw std::runtime_error("no music output");
+  if (failing) return;
   ++stops;
   playing = false;
 }

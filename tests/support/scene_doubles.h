@@ -32,7 +32,9 @@ class RecordingAudio final : public GameAudio {
   std::vector<int> tracks;  // every track started, in order
   int stops = 0;
   bool playing = false;
-  bool failing = false;  // every call throws, as a missing device would
+  // Every call fails inside the output, as with a missing device: nothing sounds, and (as
+  // the game's audio promises) nothing reaches the caller.
+  bool failing = false;
 };
 
 class FakeTimer1 final : public Timer1 {

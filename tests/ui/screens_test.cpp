@@ -173,13 +173,16 @@ TEST_F(ScreensTest, CuesAreGatedBySoundEffects) {
   EXPECT_TRUE(audio.effects.empty());
 }
 
-TEST_F(ScreensTest, AudioFailuresAreSwallowed) {
+TEST_F(ScreensTest, AFailingAudioOutputLeavesTheGameGoing) {
   audio.failing = true;
+  audio.Clear();
   PlayCue(3);
   PlayMusic(kMainTrack);
   MusicSwitch();
   StartGame();
   EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
+  EXPECT_TRUE(audio.effects.empty());
+  EXPECT_TRUE(audio.tracks.empty());
   audio.failing = false;
 }
 

@@ -12,6 +12,10 @@
 //       have one size. Writes an image record.
 //   vellara-pack font OUTPUT IMAGE_RECORD --advances A,B,... [--first N] [--spacing N]
 //       Writes a font record around a glyph image record made by "image".
+// Every output is written to a new file beside it that replaces it only once complete: a
+// command that fails says why and leaves whatever was at the output path as it was.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,11 +79,11 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
   return !in.bad();
 }
 
-bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+// Fails the command (returns its exit status) unless `bytes` replace the file at `path`.
+int WriteOutput(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::string error;
+  if (!ReplaceFile(path, bytes, &error)) return Fail(error);
+  return 0;
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -88,8 +92,17 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 bool ParseInt(const std::string& text, long long& v) {
   char* end = nullptr;
+  errno = 0;
   v = std::strtoll(text.c_str(), &end, 0);
-  return !text.empty() && *end == '\0';
+  return !text.empty() && *end == '\0' && errno == 0;
+}
+
+// A whole number that fits a signed 32-bit field.
+bool ParseInt32(const std::string& text, std::int32_t& v) {
+  long long wide = 0;
+  if (!ParseInt(text, wide) || wide < INT32_MIN || wide > INT32_MAX) return false;
+  v = static_cast<std::int32_t>(wide);
+  return true;
 }
 
 void ApplyPassword(AssetArchive& archive, const Args& args) {
@@ -141,7 +154,11 @@ int Create(const Args& args) {
     if (entry.data.empty()) return Fail(source.string() + " is empty; a record needs data");
     entries.push_back(std::move(entry));
   }
-  if (!WriteArchiveFile(archivePath, entries, options)) return Fail("cannot write " + archivePath);
+  if (list.bad()) return Fail("cannot read " + listPath.string());
+  std::string error;
+  if (!WriteArchiveFile(archivePath, entries, options, &error)) {
+    return Fail("nothing written to " + archivePath + ": " + error);
+  }
   std::cout << "wrote " << archivePath << ": " << entries.size() << " records\n";
   return 0;
 }
@@ -174,10 +191,11 @@ int Extract(const Args& args) {
     return Fail("cannot read record '" + args.positional[1] + "' of " + args.positional[0]);
   }
   if (auto it = args.options.find("output"); it != args.options.end()) {
-    if (!WriteFile(it->second, s.Bytes())) return Fail("cannot write " + it->second);
+    if (const int status = WriteOutput(it->second, s.Bytes()); status != 0) return status;
   } else {
     std::cout.write(reinterpret_cast<const char*>(s.Bytes().data()),
                     static_cast<std::streamsize>(s.Size()));
+    if (!std::cout.flush()) return Fail("cannot write to standard output");
   }
   return 0;
 }
@@ -196,11 +214,10 @@ int Image(const Args& args) {
   }
   long long v;
   if (auto it = args.options.find("count"); it != args.options.end()) {
-    if (!ParseInt(it->second, v)) return Fail("bad --count");
-    head.PatternCount = static_cast<std::int32_t>(v);
+    if (!ParseInt32(it->second, head.PatternCount)) return Fail("bad --count");
   }
   if (auto it = args.options.find("format"); it != args.options.end()) {
-    if (!ParseInt(it->second, v) || !FindPixelFormat(static_cast<int>(v)))
+    if (!ParseInt(it->second, v) || v < 0 || v > 255 || !FindPixelFormat(static_cast<int>(v)))
       return Fail("bad --format");
     head.PixelFormat = static_cast<std::uint8_t>(v);
   }
@@ -245,10 +262,7 @@ int Image(const Args& args) {
       head.VisibleHeight > head.PatternHeight) {
     return Fail("sizes must satisfy visible <= pattern <= sheet");
   }
-  if (!WriteFile(args.positional[0], EncodeImageRecord(head, textures))) {
-    return Fail("cannot write " + args.positional[0]);
-  }
-  return 0;
+  return WriteOutput(args.positional[0], EncodeImageRecord(head, textures));
 }
 
 int Font(const Args& args) {
@@ -258,23 +272,22 @@ int Font(const Args& args) {
   std::vector<std::int32_t> advances;
   std::stringstream list(args.options.at("advances"));
   std::string item;
-  long long v;
   while (std::getline(list, item, ',')) {
-    if (!ParseInt(item, v)) return Fail("bad advance '" + item + "'");
-    advances.push_back(static_cast<std::int32_t>(v));
+    std::int32_t advance = 0;
+    if (!ParseInt32(item, advance)) return Fail("bad advance '" + item + "'");
+    advances.push_back(advance);
   }
-  long long first = 32, spacing = 0;
+  long long first = 32;
+  std::int32_t spacing = 0;
   if (args.options.count("first") &&
       (!ParseInt(args.options.at("first"), first) || first < 0 || first > 255)) {
     return Fail("bad --first");
   }
-  if (args.options.count("spacing") && !ParseInt(args.options.at("spacing"), spacing)) {
+  if (args.options.count("spacing") && !ParseInt32(args.options.at("spacing"), spacing)) {
     return Fail("bad --spacing");
   }
-  const auto record = EncodeFontRecord(static_cast<std::uint32_t>(first),
-                                       static_cast<std::int32_t>(spacing), advances, image);
-  if (!WriteFile(args.positional[0], record)) return Fail("cannot write " + args.positional[0]);
-  return 0;
+  const auto record = EncodeFontRecord(static_cast<std::uint32_t>(first), spacing, advances, image);
+  return WriteOutput(args.positional[0], record);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace vellara {
 
 bool InflateZlib(std::span<const std::uint8_t> in, std::size_t expectedSize,
-                 std::vector<std::uint8_t>& out) {
+                 std::vector<std::uint8_t>& out, const InflateWatch& watch) {
   out.clear();
   if (expectedSize == 0 || in.empty() || in.size() > UINT_MAX || expectedSize > UINT_MAX) {
     return false;
@@ -33,10 +33,15 @@ bool InflateZlib(std::span<const std::uint8_t> in, std::size_t expectedSize,
     if (rc != Z_OK && rc != Z_BUF_ERROR) break;
     if (zs.avail_out != 0) break;  // input exhausted before the stream ended
     if (out.size() > expectedSize) break;
+    if (watch && !watch(std::span<const std::uint8_t>(out.data(), zs.total_out), expectedSize)) {
+      rc = Z_DATA_ERROR;
+      break;
+    }
     out.resize(std::min(out.size() + kStep, expectedSize + 1));
   }
   const std::size_t produced = zs.total_out;
-  const bool ended = rc == Z_STREAM_END && zs.avail_in == 0;
+  // Whatever follows the stream's end (padding from another tool) is not part of it.
+  const bool ended = rc == Z_STREAM_END;
   inflateEnd(&zs);
   out.resize(produced);
   if (!ended || produced != expectedSize) {
@@ -46,15 +51,18 @@ bool InflateZlib(std::span<const std::uint8_t> in, std::size_t expectedSize,
   return true;
 }
 
-std::vector<std::uint8_t> DeflateZlib(std::span<const std::uint8_t> in) {
+bool DeflateZlib(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out) {
+  out.clear();
+  if (in.size() > ULONG_MAX / 2) return false;
   uLongf size = compressBound(static_cast<uLong>(in.size()));
-  std::vector<std::uint8_t> out(size);
+  out.resize(size);
   if (compress2(out.data(), &size, in.data(), static_cast<uLong>(in.size()), Z_BEST_COMPRESSION) !=
       Z_OK) {
-    return {};
+    out.clear();
+    return false;
   }
   out.resize(size);
-  return out;
+  return true;
 }
 
 Md5Digest Md5(std::span<const std::uint8_t> in) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -12,15 +13,22 @@ namespace vellara {
 
 using Md5Digest = std::array<std::uint8_t, 16>;
 
-// Inflates one complete zlib stream. Succeeds only when the stream ends without error,
-// nothing follows it and it yields exactly `expectedSize` bytes (at least one). The output
-// buffer starts at the input size rounded up to 256 bytes and grows by 256-byte steps, but
-// never beyond `expectedSize`, so a stream that would yield more fails without growing.
-bool InflateZlib(std::span<const std::uint8_t> in, std::size_t expectedSize,
-                 std::vector<std::uint8_t>& out);
+// Looks at the bytes inflated so far (of `expectedSize` in all) before the output buffer
+// grows; false stops the inflating, which then fails.
+using InflateWatch =
+    std::function<bool(std::span<const std::uint8_t> soFar, std::size_t expectedSize)>;
 
-// Compresses `in` as one zlib stream at the best compression level.
-std::vector<std::uint8_t> DeflateZlib(std::span<const std::uint8_t> in);
+// Inflates one complete zlib stream. Succeeds only when the stream ends without error and
+// yields exactly `expectedSize` bytes (at least one); bytes after the end of the stream are
+// ignored. The output buffer starts at the input size rounded up to 256 bytes and grows by
+// 256-byte steps, but never beyond `expectedSize`, so a stream that would yield more fails
+// without growing; `watch`, when given, is asked before every growth.
+bool InflateZlib(std::span<const std::uint8_t> in, std::size_t expectedSize,
+                 std::vector<std::uint8_t>& out, const InflateWatch& watch = {});
+
+// Compresses `in` as one zlib stream at the best compression level; false (and `out`
+// empty) when zlib fails.
+bool DeflateZlib(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out);
 
 // MD5 through OpenSSL's EVP interface.
 Md5Digest Md5(std::span<const std::uint8_t> in);

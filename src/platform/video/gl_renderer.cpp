@@ -86,6 +86,7 @@ struct GlRenderer::State {
   int sceneWidth = 0, sceneHeight = 0;
   GLuint program = 0, vao = 0, vbo = 0, ebo = 0, sampler = 0, white = 0;
   GLint uScale = -1, uTextured = -1, uAlphaTest = -1, uTexture = -1;
+  GLint maxTextureSize = 0;
   bool known = false;  // the fields below reflect GL
   std::uint32_t effect = 0;
   TextureId texture = 0;
@@ -96,6 +97,7 @@ struct GlRenderer::State {
 GlRenderer::GlRenderer(int sceneWidth, int sceneHeight) : s_(std::make_unique<State>()) {
   s_->sceneWidth = sceneWidth;
   s_->sceneHeight = sceneHeight;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &s_->maxTextureSize);
   const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
   const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
   if (vs == 0 || fs == 0) {
@@ -159,10 +161,9 @@ bool GlRenderer::Valid() const {
 
 TextureId GlRenderer::CreateTexture(int width, int height, const std::uint32_t* pixels,
                                     bool mipmaps) {
-  if (width <= 0 || height <= 0) return 0;
-  GLint maxSize = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  if (width > maxSize || height > maxSize) return 0;
+  if (width <= 0 || height <= 0 || width > s_->maxTextureSize || height > s_->maxTextureSize) {
+    return 0;
+  }
   while (glGetError() != GL_NO_ERROR) {
   }
   GLuint id = 0;
@@ -180,6 +181,10 @@ TextureId GlRenderer::CreateTexture(int width, int height, const std::uint32_t* 
     return 0;
   }
   return id;
+}
+
+int GlRenderer::MaxTextureSize() const {
+  return s_->maxTextureSize;
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {

@@ -31,6 +31,7 @@ class GlRenderer final : public RenderBackend {
   TextureId CreateTexture(int width, int height, const std::uint32_t* pixels,
                           bool mipmaps) override;
   void DestroyTexture(TextureId texture) override;
+  int MaxTextureSize() const override;
   void SetState(const CanvasState& state) override;
   bool Draw(PrimitiveKind kind, std::span<const Vertex> vertices,
             std::span<const std::uint32_t> indices, std::uint32_t effect,
