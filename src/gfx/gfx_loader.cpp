@@ -81,12 +81,21 @@ bool GfxLoader::LoadGroup(std::string_view groupName) {
   if (!ReadDescription(XMLDescFile, text)) return false;
 
   int level = 0;
+  // Groups opened inside the wanted one: only the wanted group's own end tag closes it, so
+  // a nested group never cuts off the elements after it.
+  int nestedGroups = 0;
   // A malformed document keeps what was read before the fault: the file itself was read.
   ParseXmlTags(text, [&](const XmlTag& tag) {
     const std::string name = LowerAscii(tag.name);
     if (tag.end) {
       if (level == 1 && name == "vellara") level = 0;
-      if (level == 2 && name == "group") level = 1;
+      if (level == 2 && name == "group") {
+        if (nestedGroups > 0) {
+          --nestedGroups;
+        } else {
+          level = 1;
+        }
+      }
       return;
     }
     // An empty-element tag opens nothing: of an empty root or wanted group, the level is
@@ -96,6 +105,8 @@ bool GfxLoader::LoadGroup(std::string_view groupName) {
       level = 1;
     } else if (level == 1 && name == "group" && Attribute(tag.attributes, "name") == groupName) {
       level = 2;
+    } else if (level == 2 && name == "group" && !tag.empty) {
+      ++nestedGroups;
     }
     if (level == 2) LoadElement([&] { return HandleElement(name, tag.attributes); });
     if (tag.empty) level = before;

@@ -147,10 +147,14 @@ TEST_F(LoaderTest, BadElementsAreDroppedAndTheRestStillLoad) {
   EXPECT_EQ(fonts_.Count(), 0);
 }
 
-TEST_F(LoaderTest, NestedGroupEndEndsTheWantedGroup) {
+TEST_F(LoaderTest, OnlyTheWantedGroupsOwnEndTagEndsIt) {
+  // Nested groups, one inside another and one named like the wanted group, neither of
+  // which cuts off what follows; the wanted group's end tag does.
   ASSERT_TRUE(Load("<group name=\"Content\">" + Image("key=\"small\"") +
-                   "<group name=\"inner\"></group>" + Image("key=\"second\"") + "</group>"));
-  EXPECT_EQ(ImageNames(), (std::vector<std::string>{"small"}));
+                   "<group name=\"inner\"><group name=\"Content\">" + Image("key=\"second\"") +
+                   "</group></group>" + Image("key=\"big\"") + "</group>" +
+                   Image("key=\"small\" name=\"outside\"")));
+  EXPECT_EQ(ImageNames(), (std::vector<std::string>{"small", "second", "big"}));
 }
 
 TEST_F(LoaderTest, EmptyElementTagsOpenNoGroup) {
