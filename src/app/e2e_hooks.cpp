@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <mutex>
+#include <stdexcept>
 
 #include "game/board.h"
 #include "game/turn.h"
@@ -72,6 +73,7 @@ bool RecordMessage(const std::string& text) {
 
 bool HookKey(char key) {
   if (Scene().screenMode != ScreenMode::Game) return false;
+  if (key == 'X') throw std::runtime_error("an error out of the scene's run (test hook)");
   if (key == 'P') {
     SetUpGame({{"e1", 6}, {"g7", 1}, {"b6", -6}, {"a7", -1}});
     return true;

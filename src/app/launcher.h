@@ -32,8 +32,13 @@ class Launcher {
   void KeyPress(char key);
   // The close box starts the game too: there is no way to cancel.
   void CloseBox() { finished_ = true; }
+  // The system asks the program to end (a signal, a logout): the launcher is done and the
+  // game must not start.
+  void QuitRequested() { finished_ = quit_ = true; }
 
   bool Finished() const { return finished_; }
+  // True when the launcher ended on a quit request rather than a start.
+  bool Quit() const { return quit_; }
   bool Checked() const { return checked_; }
   LauncherControl Hover() const { return hover_; }
   LauncherControl Pressed() const { return pressed_; }
@@ -52,6 +57,7 @@ class Launcher {
   LauncherControl pressed_ = LauncherControl::None;
   bool checked_ = false;
   bool finished_ = false;
+  bool quit_ = false;
   int revision_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/scene_form.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "app/embedded_files.h"
@@ -13,6 +14,7 @@
 #include "gfx/gfx_wiring.h"
 #include "platform/audio/sdl_game_audio.h"
 #include "platform/codec/picture.h"
+#include "platform/video/sdl_video_start.h"
 #include "platform/window/sdl_launcher_window.h"
 #include "platform/window/sdl_message_box.h"
 #include "platform/window/sdl_scene_window.h"
@@ -56,6 +58,7 @@ class LauncherEvents final : public WindowEvents {
   void MouseUp(int x, int y) override { launcher_.MouseUp(x, y); }
   void KeyPress(char key) override { launcher_.KeyPress(key); }
   void CloseBox() override { launcher_.CloseBox(); }
+  void QuitRequested() override { launcher_.QuitRequested(); }
   void Exposed() override { exposed = true; }
   void Timer1Tick() override { ClockTick(); }
   bool exposed = true;
@@ -63,6 +66,18 @@ class LauncherEvents final : public WindowEvents {
  private:
   Launcher& launcher_;
 };
+
+// The threads of the live scene, for the end of a lost display.
+SceneThreads* liveThreads = nullptr;
+
+// The X server went away (ended, killed, its connection cut): nothing can be drawn any
+// more. The music and the analysis are stopped, then the program ends with one line.
+void DisplayLost() {
+  if (liveThreads) liveThreads->Stop();
+  std::fputs("vellara-chess: the connection to the display was lost\n", stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
 
 }  // namespace
 
@@ -109,14 +124,15 @@ SceneForm::SceneForm()
   SetTimer1(&Timer1);
 
   Trace("components");
+  liveThreads = &threads_;
+  SetDisplayLostHandler(DisplayLost);
   try {
-    audio_ = std::make_unique<SdlGameAudio>();
+    threads_.Adopt(std::make_unique<SdlGameAudio>());
   } catch (const std::exception& e) {
     // No sound at all: the game plays on silently, and says why.
     WriteToStandardError(AudioFailureLine("sound", e.what()));
-    audio_.reset();
+    threads_.Adopt(nullptr);
   }
-  SetGameAudio(audio_.get());
   SetApplicationControl(this);
   SetClipboard(&clipboard_);
   Trace("sound");
@@ -125,10 +141,11 @@ SceneForm::SceneForm()
 }
 
 SceneForm::~SceneForm() {
+  threads_.Stop();
+  SetDisplayLostHandler(nullptr);
+  liveThreads = nullptr;
   SetApplicationControl(nullptr);
   SetClipboard(nullptr);
-  SetGameAudio(nullptr);
-  audio_.reset();
   SetTimer1(nullptr);
   Timer1.Disable();
   Device.Finalize();
@@ -136,8 +153,20 @@ SceneForm::~SceneForm() {
 
 void SceneForm::FormCreate() {
   SceneCreate();
-  const bool fullScreen = ShowLauncher();
+  // No display a person can see: nothing to show the launcher on.
+  if (!session_.VideoReady()) {
+    ReportVideoFailure();
+    exitStatus_ = 1;
+    running_ = false;
+    return;
+  }
+  const LauncherChoice choice = ShowLauncher();
   Trace("launcher closed");
+  if (choice.quit) {
+    // Asked to end before the game started: nothing else is started.
+    running_ = false;
+    return;
+  }
   if (!Device.Initialize()) {
     ReportVideoFailure();
     exitStatus_ = 1;
@@ -155,12 +184,11 @@ void SceneForm::FormCreate() {
   pump_.SetCoordinateMap(
       [this](int wx, int wy, int& x, int& y) { display_.WindowToScene(wx, wy, x, y); });
   // The display removes the window's border itself in full-screen mode.
-  if (fullScreen) Device.SetWindowed(false);
+  if (choice.fullScreen) Device.SetWindowed(false);
   SceneReady();
 }
 
-bool SceneForm::ShowLauncher() {
-  if (!session_.VideoReady()) return false;
+SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   Launcher launcher;
   RgbaPicture picture;
   DecodeJpeg(EmbeddedFile(kLauncherPicture), picture);
@@ -168,7 +196,7 @@ bool SceneForm::ShowLauncher() {
   LauncherFont font;
   font.Load(EmbeddedFile(kLauncherFont));
   SdlLauncherWindow window(kLauncherCaption, kLauncherWidth, kLauncherHeight);
-  if (!window.Valid()) return false;
+  if (!window.Valid()) return {};
   LauncherEvents events(launcher);
   PixelFrame frame;
   int shown = -1;
@@ -184,10 +212,12 @@ bool SceneForm::ShowLauncher() {
     // A modal window waits for its events; it never spins.
     pump_.Wait(events, 250);
   }
-  return launcher.Checked();
+  return {launcher.Checked(), launcher.Quit()};
 }
 
 void SceneForm::ReportVideoFailure() {
+  // On the terminal always: there may be no display to show the message box on.
+  std::fprintf(stderr, "%s\n", kVideoFailure);
 #ifdef VELLARA_E2E_HOOKS
   if (RecordMessage(kVideoFailure)) return;
 #endif
@@ -232,8 +262,8 @@ int SceneForm::Run() {
     if (!running_) break;
     Timer.Idle();
   }
-  // The analysis stops before the engine's records and the board go away.
-  SceneClose();
+  // The music and the analysis stop before the engine's records and the board go away.
+  threads_.Stop();
   return exitStatus_;
 }
 
@@ -250,6 +280,11 @@ void SceneForm::KeyPress(char key) {
   FormKeyPress(key);
 }
 void SceneForm::CloseBox() {
+  FormClose();
+  running_ = false;
+}
+void SceneForm::QuitRequested() {
+  // Ends the program at once, on the title or in a game alike, with status 0.
   FormClose();
   running_ = false;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/frame_pacer.h"
+#include "app/scene_threads.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_device.h"
@@ -24,8 +25,6 @@
 
 namespace vellara {
 
-class SdlGameAudio;
-
 inline constexpr const char* kApplicationTitle = "Vellara Chess";
 inline constexpr const char* kVideoFailure = "Failed initializing video device!";
 inline constexpr const char* kArchivePassword = "qzvk";
@@ -35,21 +34,27 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
  public:
   // Creates the components, then runs FormCreate: the launcher and the whole start-up.
   SceneForm();
-  // Stops the music and waits for its thread, then destroys the display, whose finalise
-  // notice releases the canvas, images and fonts.
+  // Stops the music and the analysis and waits for their threads, then destroys the
+  // display, whose finalise notice releases the canvas, images and fonts.
   ~SceneForm() override;
   SceneForm(const SceneForm&) = delete;
   SceneForm& operator=(const SceneForm&) = delete;
 
-  // The message loop until the application ends, then the analysis stopped. The exit
-  // status: 0, or 1 when the display could not be made.
+  // The message loop until the application ends, then the music and the analysis stopped.
+  // The exit status: 0 (also after a quit request), or 1 when the display could not be
+  // made.
   int Run();
 
   void EndApplication() override { running_ = false; }
 
  private:
+  struct LauncherChoice {
+    bool fullScreen = false;  // the state of its check box
+    bool quit = false;        // the system asked the program to end
+  };
+
   void FormCreate();
-  bool ShowLauncher();  // modal; the state of its check box
+  LauncherChoice ShowLauncher();  // modal
   void ReportVideoFailure();
   void FormShow();
   void FormClose();
@@ -61,6 +66,7 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   void MouseDown(int x, int y) override;
   void KeyPress(char key) override;
   void CloseBox() override;
+  void QuitRequested() override;
   void Timer1Tick() override;
   void Exposed() override;
 
@@ -76,9 +82,10 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   GfxLoader Loader;
   GfxFonts Fonts;
   SdlTimer1 Timer1;
-  // MusicIn1, MusicOut1, SoundDevice1 and WaveList1, as the game's audio; null when the
-  // sound system could not be set up at all (the game is then silent).
-  std::unique_ptr<SdlGameAudio> audio_;
+  // MusicIn1, MusicOut1, SoundDevice1 and WaveList1, as the game's audio (none when the
+  // sound system could not be set up at all: the game is then silent), owned together
+  // with the analysis thread by the one that stops both on every way out.
+  SceneThreads threads_;
 
   SdlClipboard clipboard_;  // Ctrl+C and Ctrl+V on the game screen
   SdlEventPump pump_;

@@ -16,9 +16,8 @@ fail() {
 }
 now_ms() { date +%s%3N; }
 
-# Ends the started program, if it still runs: asked first, then killed. A terminate request
-# reaches SDL as a quit event, which the launcher takes like its close box, so asking alone
-# may start the game instead of ending it.
+# Ends the started program, if it still runs: asked first (a terminate request ends it
+# wherever it is), then killed.
 stop_program() {
   [[ -n $PID ]] || return 0
   kill "$PID" 2>/dev/null
@@ -33,11 +32,11 @@ stop_program() {
 }
 trap stop_program EXIT
 
-# Starts EXE with DIR as its working folder; the program's pid goes into PID.
+# Starts EXE with DIR as its working folder; the program's pid goes into PID. With ERRORS
+# naming a file, the program's standard error goes there.
 start_program() {
   local exe=$1 dir=$2
-  STARTED=("$exe" "$dir")
-  (cd "$dir" && exec "$exe") &
+  (cd "$dir" && exec "$exe" 2>"${ERRORS:-/dev/stderr}") &
   PID=$!
 }
 alive() { kill -0 "$PID" 2>/dev/null; }
@@ -80,17 +79,8 @@ wait_window() {
 
 # Waits up to SECONDS for the launcher window and its first picture: a click that comes
 # while the window is mapped but not yet taking events would be lost.
-# Now and then, on a virtual display under load, SDL's video start-up does not reach the X
-# server (SDL then tries Wayland: "XDG_RUNTIME_DIR is invalid") and no window comes; such
-# a start is tried once more, and said so, before the step fails.
 wait_launcher() {
-  if ! try_window 630 360 "$1"; then
-    alive || fail "the program ended while waiting for the launcher"
-    log "no launcher window within $1 s; starting the program again"
-    stop_program
-    start_program "${STARTED[@]}"
-    wait_window 630 360 "$1"
-  fi
+  wait_window 630 360 "$1"
   wait_until "$1" drawn .launcher_ready || fail "the launcher drew nothing within $1 s"
   rm -f "$SCREENS/.launcher_ready.png"
 }

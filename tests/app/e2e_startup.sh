@@ -2,8 +2,10 @@
 # e2e_startup.sh BIN_DIR POINTS SCREENS WORK: starting in unusual conditions. Without
 # "vellara.def" the message "Failed initializing video device!" and a non-zero exit;
 # without the music files a silent game; with a damaged "vellara.dat" a game that draws
-# what it has; the launcher's close box starting the game like its button; and full
-# screen from the launcher's check box.
+# what it has; the launcher's close box starting the game like its button; full screen
+# from the launcher's check box; a terminate request ending the program with status 0 at
+# the launcher, on the title and in a game; no display at all; an exception out of the
+# scene's run; and the X server killed under a running game.
 set -uo pipefail
 BIN=$1 POINTS=$2 SCREENS=$3 WORK=$4
 source "$(dirname "$0")/e2e_lib.sh"
@@ -106,5 +108,99 @@ click_at fit "$SW" "$SH" quit 2
 wait_exit 5
 ((STATUS == 0)) || fail "full screen: exit status $STATUS"
 log "full screen: drawn, quit with the pointer"
+
+# 6. A quit request from the system (a terminate signal, as at a logout) ends the program
+# at once with status 0: at the launcher without starting the game, on the title screen,
+# and in a game with the engine thinking and the music playing.
+export VELLARA_TRACE_LOG=$WORK/quit_trace.txt
+rm -f "$VELLARA_TRACE_LOG"
+start_program "$BIN/vellara-chess-e2e" "$BIN"
+wait_launcher 20
+kill -TERM "$PID"
+wait_exit 5
+((STATUS == 0)) || fail "terminate at the launcher: exit status $STATUS"
+grep -q '^stage display ' "$VELLARA_TRACE_LOG" && fail "terminate at the launcher: the game started"
+unset VELLARA_TRACE_LOG
+log "terminate at the launcher: ended with status 0, no game"
+
+for where in title game; do
+  start_program "$BIN/vellara-chess" "$BIN"
+  wait_launcher 20
+  key Return
+  wait_window 1024 768 20
+  sleep 0.5
+  if [[ $where == game ]]; then
+    click_at menu 1
+    sleep 0.5
+    click_at square e2
+    click_at square e4
+    sleep 0.5
+  fi
+  kill -TERM "$PID"
+  wait_exit 5
+  ((STATUS == 0)) || fail "terminate on the $where screen: exit status $STATUS"
+  log "terminate on the $where screen: ended with status 0"
+done
+
+# 7. No display to open a window on: the message on standard error, a non-zero status,
+# and no run on a driver that shows nothing.
+errors=$WORK/no_display_errors.txt
+(cd "$BIN" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ./vellara-chess 2>"$errors") &
+PID=$!
+wait_exit 10
+((STATUS != 0)) || fail "no display: exit status 0"
+[[ $(cat "$errors") == "Failed initializing video device!" ]] ||
+  fail "no display: standard error was '$(cat "$errors")'"
+log "no display: the message on standard error, exit status $STATUS"
+
+# 8. An exception out of the scene's run (the test build's key X, in a game): the
+# analysis and music threads are stopped on the way out, so the program ends with its
+# one line and status 1 instead of an abort.
+export ERRORS=$WORK/exception_errors.txt
+start_program "$BIN/vellara-chess-e2e" "$BIN"
+wait_launcher 20
+key Return
+wait_window 1024 768 20
+sleep 0.5
+click_at menu 1
+sleep 0.5
+key X
+wait_exit 10
+unset ERRORS
+((STATUS == 1)) || fail "exception: exit status $STATUS ($(cat "$WORK/exception_errors.txt"))"
+grep -qx "vellara-chess: an error out of the scene's run (test hook)" "$WORK/exception_errors.txt" ||
+  fail "exception: standard error was '$(cat "$WORK/exception_errors.txt")'"
+log "exception: ended with status 1 and its message"
+
+# 9. The X server killed under a running game (a private one for this step): one line on
+# standard error and a non-zero status, no abort.
+for n in $(seq 251 299); do
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
+done
+Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+doomed=$!
+trap 'stop_program; kill "$doomed" 2>/dev/null' EXIT
+wait_until 10 test -e "/tmp/.X11-unix/X$n" || fail "no private X server for the kill step"
+outer_display=$DISPLAY
+export DISPLAY=:$n ERRORS=$WORK/display_lost_errors.txt
+start_program "$BIN/vellara-chess" "$BIN"
+wait_launcher 20
+key Return
+wait_window 1024 768 20
+sleep 0.5
+click_at menu 1
+sleep 0.5
+click_at square e2
+click_at square e4
+sleep 0.5
+kill -TERM "$doomed"
+wait "$doomed" 2>/dev/null
+wait_exit 10
+export DISPLAY=$outer_display
+unset ERRORS
+((STATUS != 0 && STATUS < 128)) || fail "X server killed: exit status $STATUS"
+[[ $(cat "$WORK/display_lost_errors.txt") == "vellara-chess: the connection to the display was lost" ]] ||
+  fail "X server killed: standard error was '$(cat "$WORK/display_lost_errors.txt")'"
+log "X server killed: one line, exit status $STATUS"
 
 log "passed"

@@ -11,7 +11,8 @@ namespace {
 constexpr int kButtonX = 205 + 108, kButtonY = 213 + 12;
 constexpr int kBoxX = 245 + 60, kBoxY = 312 + 8;
 
-// One event in a launcher script: m move, d down, u up, k key, c close box.
+// One event in a launcher script: m move, d down, u up, k key, c close box, q the
+// system's quit request.
 struct Step {
   char kind;
   int x = 0;
@@ -37,6 +38,9 @@ void Play(Launcher& launcher, const std::vector<Step>& steps) {
       case 'c':
         launcher.CloseBox();
         break;
+      case 'q':
+        launcher.QuitRequested();
+        break;
     }
   }
 }
@@ -46,6 +50,7 @@ struct Case {
   std::vector<Step> steps;
   bool finished;
   bool checked;
+  bool quit = false;
 };
 
 TEST(Launcher, EventsFinishOrToggleAsTheControlsDo) {
@@ -80,6 +85,9 @@ TEST(Launcher, EventsFinishOrToggleAsTheControlsDo) {
       {"Space twice", {{'k', 0, 0, ' '}, {'k', 0, 0, ' '}}, false, false},
       {"other keys do nothing", {{'k', 0, 0, 'a'}, {'k', 0, 0, '1'}}, false, false},
       {"close box starts", {{'c'}}, true, false},
+      {"a quit request ends without starting", {{'q'}}, true, false, true},
+      {"a quit request after ticking the box", {{'k', 0, 0, ' '}, {'q'}}, true, true, true},
+      {"the close box is no quit request", {{'c'}, {'k', 0, 0, 13}}, true, false, false},
       {"ticked, then the button",
        {{'k', 0, 0, ' '}, {'d', kButtonX, kButtonY}, {'u', kButtonX, kButtonY}},
        true,
@@ -90,6 +98,7 @@ TEST(Launcher, EventsFinishOrToggleAsTheControlsDo) {
     Play(launcher, c.steps);
     EXPECT_EQ(launcher.Finished(), c.finished) << c.name;
     EXPECT_EQ(launcher.Checked(), c.checked) << c.name;
+    EXPECT_EQ(launcher.Quit(), c.quit) << c.name;
   }
 }
 

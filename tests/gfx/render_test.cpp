@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gfx/frame_recorder.h"
 #include "gfx/gfx_canvas.h"
@@ -13,6 +17,7 @@
 #include "gfx/gfx_image.h"
 #include "gfx/scene_viewport.h"
 #include "platform/video/sdl_display.h"
+#include "platform/video/sdl_video_start.h"
 #include "platform/video/window_geometry.h"
 
 namespace vellara {
@@ -332,6 +337,52 @@ TEST_F(RenderTest, FullScreenAndBackMapWindowCoordinatesToScenePixels) {
   EXPECT_EQ(At(3, 3), 0xFF00FF00u);
 }
 
+// A live display whose back buffer changes size goes on with the renderer its images were
+// made on: they draw after the change and release their textures into it (under
+// AddressSanitizer, a renderer replaced behind their back is a use after free).
+TEST_F(RenderTest, ResizingALiveDisplayKeepsImagesUsable) {
+  GfxImage& image = MakeImage(Head(8, 8, 8, 8), std::vector<std::uint32_t>(64, 0xFF00FF00u));
+  const RenderBackend* before = device_.Renderer();
+  ASSERT_TRUE(device_.SetWidth(800));
+  ASSERT_TRUE(device_.SetHeight(600));
+  EXPECT_EQ(device_.Renderer(), before);
+  device_.OnRender = [&](GfxDevice&) { canvas_.DrawPattern(image, 0, 0, 0, 1); };
+  ASSERT_TRUE(device_.Render(0xFF000000u, true));
+  EXPECT_TRUE(device_.Flip());
+  pixels_ = display_.ReadBackBuffer();
+  ASSERT_EQ(pixels_.size(), static_cast<std::size_t>(800 * 600));
+  EXPECT_EQ(pixels_[3 * 800 + 3], 0xFF00FF00u);
+  EXPECT_EQ(pixels_[20 * 800 + 20], 0xFF000000u);
+  image.Release();
+  EXPECT_FALSE(image.Initialized());
+  // And back to the scene's size, with a new image on the same renderer.
+  ASSERT_TRUE(device_.SetWidth(kW));
+  ASSERT_TRUE(device_.SetHeight(kH));
+  GfxImage& again = MakeImage(Head(8, 8, 8, 8), std::vector<std::uint32_t>(64, 0xFFFF0000u));
+  Frame(0xFF000000u, [&] { canvas_.DrawPattern(again, 0, 0, 0, 1); });
+  EXPECT_EQ(At(3, 3), 0xFFFF0000u);
+}
+
+// When neither way to full screen works, the device falls back to the window, and the
+// window has its title bar and close box again.
+TEST(RenderFullScreen, AFailedSwitchLeavesAnOrdinaryWindow) {
+  SdlDisplayOptions options{"full screen refused", false};
+  options.refuseFullScreen = true;
+  SdlDisplay display(options);
+  GfxDevice device(display);
+  device.SetWidth(kW);
+  device.SetHeight(kH);
+  device.SetVSync(false);
+  ASSERT_TRUE(device.Initialize()) << display.LastError();
+  EXPECT_FALSE(device.SetWindowed(false));
+  EXPECT_TRUE(device.Windowed());
+  EXPECT_FALSE(device.Lost());
+  EXPECT_EQ(SDL_GetWindowFlags(display.Window()) & SDL_WINDOW_BORDERLESS, 0u);
+  const int scale = display.WindowScale();
+  EXPECT_TRUE(WaitForWindowSize(display.Window(), kW * scale, kH * scale));
+  device.Finalize();
+}
+
 // No video driver to be had: Initialize fails cleanly, nothing is left created, and the
 // caller can report it.
 TEST(RenderInit, InitializeFailsCleanlyWithoutAVideoDriver) {
@@ -357,6 +408,67 @@ TEST(RenderInit, InitializeFailsCleanlyWithoutAVideoDriver) {
   } else {
     ::unsetenv("SDL_VIDEODRIVER");
   }
+}
+
+// Environment variables set for one test and put back afterwards.
+class ScopedEnvironment {
+ public:
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+  void Set(const std::string& name, const char* value) {
+    const char* old = std::getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value) {
+      ::setenv(name.c_str(), value, 1);
+    } else {
+      ::unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// With no display to reach, video does not start on one of SDL's drivers that show
+// nothing; a driver named in SDL_VIDEODRIVER, offscreen included, is the person's choice.
+TEST(VideoStart, NoRealDisplayMeansNoVideoUnlessAnInvisibleDriverIsAsked) {
+  ScopedEnvironment env;
+  env.Set("DISPLAY", nullptr);
+  env.Set("WAYLAND_DISPLAY", nullptr);
+  env.Set("XDG_RUNTIME_DIR", nullptr);
+  env.Set("SDL_VIDEODRIVER", nullptr);
+  std::string error;
+  EXPECT_FALSE(StartVideo(&error, 0));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+
+  env.Set("SDL_VIDEODRIVER", "offscreen");
+  ASSERT_TRUE(StartVideo(&error, 0)) << error;
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+  StopVideo();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// An X display that is not there (yet) is tried again for the time given, no longer.
+TEST(VideoStart, AnAbsentXServerIsWaitedForBoundedly) {
+  ScopedEnvironment env;
+  env.Set("DISPLAY", ":99999");
+  env.Set("WAYLAND_DISPLAY", nullptr);
+  env.Set("XDG_RUNTIME_DIR", nullptr);
+  env.Set("SDL_VIDEODRIVER", nullptr);
+  const Uint64 start = SDL_GetTicks64();
+  std::string error;
+  EXPECT_FALSE(StartVideo(&error, 300));
+  const Uint64 waited = SDL_GetTicks64() - start;
+  EXPECT_GE(waited, 300u);
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs a command with an X display: the one given in DISPLAY, or a private virtual one
-# (Xvfb) started for it and stopped afterwards.
+# (Xvfb) started for it and stopped afterwards. The private one does not reset itself when
+# its last client leaves (-noreset): with no window manager connected, every short-lived
+# client (xdotool, xwd) would otherwise be the last, and a connection arriving during
+# the reset is dropped.
 set -uo pipefail
 if [[ -n ${DISPLAY:-} ]]; then
   exec "$@"
 fi
 for n in $(seq 150 250); do
   [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do
     [[ -e /tmp/.X11-unix/X$n ]] && break

@@ -194,6 +194,12 @@ void GlRenderer::DestroyTexture(TextureId texture) {
   if (s_->texture == texture) s_->known = false;
 }
 
+void GlRenderer::SetSceneSize(int sceneWidth, int sceneHeight) {
+  s_->sceneWidth = sceneWidth;
+  s_->sceneHeight = sceneHeight;
+  s_->known = false;
+}
+
 void GlRenderer::Invalidate() {
   s_->known = false;
 }

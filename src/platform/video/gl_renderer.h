@@ -41,6 +41,8 @@ class GlRenderer final : public RenderBackend {
   void ApplyClip() const;
   // Forgets the GL state it believes is set (after someone else changed it).
   void Invalidate();
+  // The back buffer it draws into changed size; its textures stay.
+  void SetSceneSize(int sceneWidth, int sceneHeight);
 
  private:
   struct State;

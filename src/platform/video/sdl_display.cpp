@@ -9,6 +9,7 @@
 #include "gfx/frame_recorder.h"
 #include "gfx/scene_viewport.h"
 #include "platform/video/gl_renderer.h"
+#include "platform/video/sdl_video_start.h"
 #include "platform/video/window_geometry.h"
 
 namespace vellara {
@@ -99,10 +100,7 @@ void SdlDisplay::Repaint() {
 
 bool SdlDisplay::Create(const DisplayParams& params) {
   if (s_->window) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    s_->error = SDL_GetError();
-    return false;
-  }
+  if (!StartVideo(&s_->error)) return false;
   s_->videoStarted = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -150,7 +148,7 @@ void SdlDisplay::Destroy() {
     s_->window = nullptr;
   }
   if (s_->videoStarted) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopVideo();
     s_->videoStarted = false;
   }
 }
@@ -177,18 +175,23 @@ bool SdlDisplay::Reset(const DisplayParams& params) {
     }
     s_->width = params.width;
     s_->height = params.height;
-    s_->MakeRenderer(params.width, params.height);
-    // Textures live in the context, not the renderer, so images survive this.
+    // The same renderer goes on with the new size: images keep pointing at it to release
+    // their textures, which live in the context and survive this.
+    if (s_->renderer) {
+      s_->renderer->SetSceneSize(params.width, params.height);
+    } else {
+      s_->MakeRenderer(params.width, params.height);
+    }
   }
   if (params.windowed) {
     if (SDL_SetWindowFullscreen(s_->window, 0) != 0) {
       s_->error = SDL_GetError();
       return false;
     }
-    if (s_->manualFullScreen) {
-      SDL_SetWindowBordered(s_->window, SDL_TRUE);
-      s_->manualFullScreen = false;
-    }
+    // The title bar and close box come back, whichever way full screen was (or was not)
+    // reached.
+    SDL_SetWindowBordered(s_->window, SDL_TRUE);
+    s_->manualFullScreen = false;
     s_->scale = WindowScaleFor(s_->window, params.width, params.height);
     // Window points: on a display that reports drawable pixels per point above 1, SDL
     // scales itself, so the point size stays the scene size.
@@ -207,7 +210,9 @@ bool SdlDisplay::Reset(const DisplayParams& params) {
       s_->error = SDL_GetError();
       return false;
     }
-    const bool asked = SDL_SetWindowFullscreen(s_->window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    const bool refused = s_->options.refuseFullScreen;
+    const bool asked =
+        !refused && SDL_SetWindowFullscreen(s_->window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     if (!asked || !WaitForWindowSize(s_->window, bounds.w, bounds.h)) {
       // No window manager took it up (a bare X server): make the borderless
       // desktop-sized window ourselves.
@@ -215,7 +220,10 @@ bool SdlDisplay::Reset(const DisplayParams& params) {
       SDL_SetWindowBordered(s_->window, SDL_FALSE);
       SDL_SetWindowPosition(s_->window, bounds.x, bounds.y);
       SDL_SetWindowSize(s_->window, bounds.w, bounds.h);
-      if (!WaitForWindowSize(s_->window, bounds.w, bounds.h)) {
+      if (refused || !WaitForWindowSize(s_->window, bounds.w, bounds.h)) {
+        // Neither way worked: the window gets its border back at once, whatever the
+        // caller does next.
+        SDL_SetWindowBordered(s_->window, SDL_TRUE);
         s_->error = "no desktop-sized window could be had";
         return false;
       }

@@ -6,8 +6,9 @@
 // aspect kept, centred on black.
 // Implements: Display (Create, Destroy, Reset, Clear, BeginScene, EndScene, Present,
 // Renderer); WindowToScene for mouse coordinates; ReadBackBuffer for screenshots.
-// Starts and stops SDL's video subsystem by reference count (SDL_InitSubSystem), so other
-// SDL users can coexist. Only the .cpp includes SDL and epoxy.
+// Starts and stops SDL's video subsystem by reference count (StartVideo, which opens only
+// a display a person can see), so other SDL users can coexist. Only the .cpp includes SDL and
+// epoxy.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,9 @@ class FrameRecorder;
 struct SdlDisplayOptions {
   std::string title = "Vellara Chess";
   bool hidden = false;  // no visible window (tests); drawing and read-back still work
+  // Tests: neither way to full screen takes effect, as on a display that has no room for
+  // a desktop-sized window.
+  bool refuseFullScreen = false;
 };
 
 class SdlDisplay final : public Display {

@@ -61,7 +61,7 @@ void Deliver(const SDL_Event& e, const SdlTimer1& timer1, const SdlEventPump::Co
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) receiver.Exposed();
       return;
     case SDL_QUIT:
-      receiver.CloseBox();
+      receiver.QuitRequested();
       return;
     default:
       if (timer1.IsTick(e)) receiver.Timer1Tick();

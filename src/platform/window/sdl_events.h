@@ -18,8 +18,9 @@ class WindowEvents {
   virtual void MouseDown(int, int) {}
   virtual void MouseUp(int, int) {}
   virtual void KeyPress(char) {}
-  virtual void CloseBox() {}  // the close box, or the session being asked to end
-  virtual void Exposed() {}   // the window needs drawing again
+  virtual void CloseBox() {}       // the window's close box
+  virtual void QuitRequested() {}  // the system asks the program to end (a signal, a logout)
+  virtual void Exposed() {}        // the window needs drawing again
   virtual void Timer1Tick() {}
 };
 

@@ -2,15 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 namespace vellara {
 
-void ShowErrorMessage(const std::string& title, const std::string& text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
-    // No display to show it on: the terminal is all that is left.
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
+bool ShowErrorMessage(const std::string& title, const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 }  // namespace vellara

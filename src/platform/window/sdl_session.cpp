@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/video/sdl_video_start.h"
+
 namespace vellara {
 
 SdlSession::SdlSession(const std::string& applicationName) {
@@ -11,12 +13,16 @@ SdlSession::SdlSession(const std::string& applicationName) {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, applicationName.c_str());
   // A full-screen scene that loses the focus stays up; the game goes on behind it.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // A quit event means the system asks the program to end (a terminate or interrupt
+  // signal, a logout), never that a window's close box was clicked: closing the launcher
+  // starts the game.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   timers_ = SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
-  video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  video_ = StartVideo(&videoError_);
 }
 
 SdlSession::~SdlSession() {
-  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (video_) StopVideo();
   if (timers_) SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
 }
 

@@ -14,11 +14,13 @@ class SdlSession {
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 
-  // False when there is no video driver (no display to connect to).
+  // False when no real display could be opened (StartVideo); VideoError says why.
   bool VideoReady() const { return video_; }
+  const std::string& VideoError() const { return videoError_; }
 
  private:
   bool video_ = false;
+  std::string videoError_;
   bool timers_ = false;
 };
 

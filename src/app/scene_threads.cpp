@@ -1,0 +1,29 @@
+#include "app/scene_threads.h"
+
+#include "engine/engine.h"
+#include "ui/audio_cues.h"
+#include "ui/scene.h"
+
+namespace vellara {
+
+SceneThreads::~SceneThreads() {
+  Stop();
+}
+
+void SceneThreads::Adopt(std::unique_ptr<GameAudio> audio) {
+  std::lock_guard<std::mutex> hold(stopping_);
+  audio_ = std::move(audio);
+  SetGameAudio(audio_.get());
+}
+
+void SceneThreads::Stop() {
+  std::lock_guard<std::mutex> hold(stopping_);
+  // The music first, then the game's analysis; the engine's own thread is stopped as well
+  // in case the game analyses through something else.
+  SceneClose();
+  StopAnalysis();
+  SetGameAudio(nullptr);
+  audio_.reset();
+}
+
+}  // namespace vellara

@@ -1,0 +1,36 @@
+// The owner of the scene's two background threads: the engine's analysis thread and the
+// music's playback thread, inside the game's audio, which it owns and hands to the game.
+// However the scene is left (its close, a quit request, an exception out of its start-up
+// or its run, the display going away), Stop ends the music and the analysis and waits for
+// both threads, before the engine's records, the game board and the sound device go away.
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+#include "audio/game_audio.h"
+
+namespace vellara {
+
+class SceneThreads {
+ public:
+  SceneThreads() = default;
+  ~SceneThreads();  // Stop
+  SceneThreads(const SceneThreads&) = delete;
+  SceneThreads& operator=(const SceneThreads&) = delete;
+
+  // Takes the game's audio (null: the game is silent) and hands it to the game.
+  void Adopt(std::unique_ptr<GameAudio> audio);
+  GameAudio* Audio() const { return audio_.get(); }
+
+  // Stops the music and the analysis, waits for the analysis thread, then takes the audio
+  // from the game and destroys it, which ends its playback thread and waits for it. Safe
+  // to call again, and from another thread while the window's thread is stuck.
+  void Stop();
+
+ private:
+  std::mutex stopping_;
+  std::unique_ptr<GameAudio> audio_;
+};
+
+}  // namespace vellara
