@@ -6,9 +6,9 @@
 #include <memory>
 #include <thread>
 
+#include "engine/analysis.h"
 #include "engine/bench_positions.h"
 #include "engine/bitboards.h"
-#include "engine/engine.h"
 #include "engine/evaluate.h"
 #include "engine/fen.h"
 #include "engine/make_move.h"

@@ -26,9 +26,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/analysis.h"
 #include "engine/bench_positions.h"
 #include "engine/board_provider.h"
-#include "engine/engine.h"
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/position.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/position.h"

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "engine/analysis.h"
 #include "engine/bitboards.h"
-#include "engine/engine.h"
 #include "engine/evaluate.h"
 #include "engine/make_move.h"
 #include "engine/movegen.h"

@@ -1,6 +1,6 @@
 #include "game/board.h"
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/position.h"
 #include "game/game_record.h"
 #include "game/settings.h"

@@ -1,6 +1,6 @@
 #include "game/clock.h"
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "game/board.h"
 #include "game/settings.h"
 #include "game/turn.h"

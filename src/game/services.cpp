@@ -1,4 +1,4 @@
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "game/game_analysis.h"
 #include "game/timer1.h"
 

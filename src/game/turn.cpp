@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "game/board.h"
 #include "game/game_analysis.h"
 #include "game/levels.h"

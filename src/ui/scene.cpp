@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "game/board.h"
 #include "game/game_analysis.h"
 #include "game/settings.h"

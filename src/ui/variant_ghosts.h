@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 
 namespace vellara {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/movegen.h"
 #include "test_support.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/analysis.h"
 #include "engine/bench_positions.h"
-#include "engine/engine.h"
 #include "engine/notation.h"
 #include "engine/random.h"
 #include "engine/search.h"

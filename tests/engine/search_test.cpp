@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/evaluate.h"
 #include "engine/movegen.h"
 #include "engine/random.h"

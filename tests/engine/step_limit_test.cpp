@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "test_support.h"
 
 namespace vellara {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/make_move.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"

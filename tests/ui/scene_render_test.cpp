@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/notation.h"
 #include "game/board.h"
 #include "game/settings.h"

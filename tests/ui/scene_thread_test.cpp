@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/position.h"
 #include "game/board.h"
 #include "game/clock.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "about.h"
+#include "engine/analysis.h"
 #include "engine/bench_positions.h"
-#include "engine/engine.h"
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/perft.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "game/board.h"
 #include "game/clock.h"
 #include "game/settings.h"

@@ -1,4 +1,4 @@
-#include "engine/engine.h"
+#include "engine/analysis.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
