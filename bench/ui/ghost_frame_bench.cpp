@@ -100,7 +100,7 @@ struct GameFrame {
   }
   void Publish(bool ghosts) {
     const PublishedVariant& v = ghosts ? ghostLine : otherLine;
-    PublishAnalysis(v.moves.front(), "Bxf7+ Kxf7 Ng5+ Kg8  +12", v);
+    Analysis::Instance().PublishAnalysis(v.moves.front(), "Bxf7+ Kxf7 Ng5+ Kg8  +12", v);
   }
 
   DisplayType display;

@@ -4,15 +4,9 @@
 #include <unistd.h>
 
 #include "engine/random.h"
-#include "engine/search.h"
 
 namespace vellara {
 namespace {
-
-Engine engine;
-std::atomic<int> completedSteps{0};
-std::atomic<bool> finished{false};
-int stepLimit = 0;  // written by StartAnalysis before the thread starts
 
 // The analysis runs below normal priority so that the window thread and other programs
 // come first. Nice 10 rather than 19: at 19 a machine busy with other work gives the
@@ -21,22 +15,6 @@ int stepLimit = 0;  // written by StartAnalysis before the thread starts
 void LowerThreadPriority() {
   const auto tid = static_cast<id_t>(gettid());
   (void)setpriority(PRIO_PROCESS, tid, 10);
-}
-
-void PublishText(std::string text) {
-  std::lock_guard<std::mutex> hold(engine.publishLock);
-  engine.text = std::move(text);
-  engine.variant.moves.clear();
-}
-
-void PublishMove(const EngineMove& move) {
-  std::lock_guard<std::mutex> hold(engine.publishLock);
-  engine.bestMove = move;
-}
-
-BoardCopy ReadBoard() {
-  if (engine.board == nullptr) return {};
-  return CopyGameBoard(*engine.board);
 }
 
 // Reloads the root and resets the window.
@@ -57,130 +35,161 @@ void BeginAnalysis(AlphaBeta& searcher, const BoardCopy& copy) {
   searcher.bestLine.clear();
 }
 
-// The deepening steps; true when the analysis ended by itself rather than by a stop.
-bool Analyse(AlphaBeta& searcher) {
-  BeginAnalysis(searcher, ReadBoard());
-  const std::uint8_t state = searcher.rootPosition.State;
+}  // namespace
+
+Analysis Analysis::instance_;
+
+Analysis& Analysis::Instance() {
+  return instance_;
+}
+
+void Analysis::SetGameBoard(GameBoardProvider* board) {
+  board_ = board;
+}
+
+BoardCopy Analysis::ReadBoard() {
+  if (board_ == nullptr) return {};
+  return CopyGameBoard(*board_);
+}
+
+void Analysis::PublishText(std::string text) {
+  std::lock_guard<std::mutex> hold(publishLock_);
+  text_ = std::move(text);
+  variant_.moves.clear();
+}
+
+void Analysis::PublishMove(const EngineMove& move) {
+  std::lock_guard<std::mutex> hold(publishLock_);
+  bestMove_ = move;
+}
+
+void Analysis::PublishAnalysis(const EngineMove& move, std::string text, PublishedVariant variant) {
+  std::lock_guard<std::mutex> hold(publishLock_);
+  bestMove_ = move;
+  text_ = std::move(text);
+  variant_ = std::move(variant);
+}
+
+void Analysis::ClearPublished() {
+  std::lock_guard<std::mutex> hold(publishLock_);
+  bestMove_.reset();
+  text_.clear();
+  variant_ = {};
+}
+
+bool Analysis::Analyse() {
+  BeginAnalysis(searcher_, ReadBoard());
+  const std::uint8_t state = searcher_.rootPosition.State;
   if (state != kPlayOn) {
     PublishText(state == kCheckmate ? "Mate" : "Draw");
     return true;
   }
   // A legal move at once; the text keeps the previous analysis's until a root move is
   // recorded.
-  PublishMove(RandomMove(searcher.rootPosition));
+  PublishMove(RandomMove(searcher_.rootPosition));
   do {
-    LoadRoot(searcher, ReadBoard());
+    LoadRoot(searcher_, ReadBoard());
     RootSearch();
-    if (engine.stop.load(std::memory_order_relaxed)) return false;
-    const int steps = completedSteps.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (stepLimit > 0 && steps >= stepLimit) return true;
-    DeepenStep(searcher);
-  } while (!engine.stop.load(std::memory_order_relaxed));
+    if (Stopping()) return false;
+    const int steps = completedSteps_.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (stepLimit_ > 0 && steps >= stepLimit_) return true;
+    DeepenStep(searcher_);
+  } while (!Stopping());
   return false;
 }
 
-}  // namespace
-
-Engine& TheEngine() {
-  return engine;
-}
-
-void SetGameBoard(GameBoardProvider* board) {
-  engine.board = board;
-}
-
-void PublishAnalysis(const EngineMove& move, std::string text, PublishedVariant variant) {
-  std::lock_guard<std::mutex> hold(engine.publishLock);
-  engine.bestMove = move;
-  engine.text = std::move(text);
-  engine.variant = std::move(variant);
-}
-
-void AnalysisLoop() {
+void Analysis::AnalysisLoop() {
   LowerThreadPriority();
   // Release: whoever sees the flag also sees the move and text published before it.
-  if (Analyse(TheSearcher())) finished.store(true, std::memory_order_release);
+  if (Analyse()) finished_.store(true, std::memory_order_release);
 }
 
-bool RunFixedSteps(const BoardSnapshot& snapshot, Army side, int steps,
-                   const std::function<void(int)>& afterStep) {
+bool Analysis::RunFixedSteps(const BoardSnapshot& snapshot, Army side, int steps,
+                             const std::function<void(int)>& afterStep) {
   // A thread that ended by itself no longer touches the searcher; one that still searches
   // owns it and the published pair.
-  if (engine.analysisThread.joinable() && !AnalysisFinished()) return false;
-  engine.stop.store(false, std::memory_order_relaxed);
-  AlphaBeta& searcher = TheSearcher();
+  if (engineThread_.joinable() && !AnalysisFinished()) return false;
+  ClearStop();
   const BoardCopy copy{snapshot, side};
-  BeginAnalysis(searcher, copy);
-  if (searcher.rootPosition.State != kPlayOn) return true;
+  BeginAnalysis(searcher_, copy);
+  if (searcher_.rootPosition.State != kPlayOn) return true;
   for (int step = 0; step < steps; ++step) {
-    LoadRoot(searcher, copy);
+    LoadRoot(searcher_, copy);
     RootSearch();
     if (afterStep) afterStep(step + 1);
-    DeepenStep(searcher);
+    DeepenStep(searcher_);
   }
   return true;
 }
 
-void StartAnalysis(int steps) {
-  if (engine.analysisThread.joinable()) StopAnalysis();
-  engine.stop.store(false, std::memory_order_relaxed);
+void Analysis::StartAnalysis(int steps) {
+  if (engineThread_.joinable()) StopAnalysis();
+  ClearStop();
   {
-    std::lock_guard<std::mutex> hold(engine.publishLock);
-    engine.bestMove.reset();
+    std::lock_guard<std::mutex> hold(publishLock_);
+    bestMove_.reset();
   }
-  completedSteps.store(0, std::memory_order_relaxed);
-  finished.store(false, std::memory_order_relaxed);
-  stepLimit = steps > 0 ? steps : 0;
-  engine.analysisThread = std::thread(AnalysisLoop);
+  completedSteps_.store(0, std::memory_order_relaxed);
+  finished_.store(false, std::memory_order_relaxed);
+  stepLimit_ = steps > 0 ? steps : 0;
+  engineThread_ = std::thread([this] { AnalysisLoop(); });
 }
 
-void StopAnalysis() {
-  engine.stop.store(true, std::memory_order_relaxed);
-  if (engine.analysisThread.joinable()) engine.analysisThread.join();
+void Analysis::RequestStop() {
+  stop_.store(true, std::memory_order_relaxed);
 }
 
-void RestartAnalysis(int steps) {
+void Analysis::ClearStop() {
+  stop_.store(false, std::memory_order_relaxed);
+}
+
+void Analysis::StopAnalysis() {
+  RequestStop();
+  if (engineThread_.joinable()) engineThread_.join();
+}
+
+void Analysis::RestartAnalysis(int steps) {
   StopAnalysis();
   StartAnalysis(steps);
 }
 
-bool AnalysisRunning() {
-  return engine.analysisThread.joinable();
+bool Analysis::AnalysisRunning() const {
+  return engineThread_.joinable();
 }
 
-bool AnalysisFinished() {
-  return finished.load(std::memory_order_acquire);
+bool Analysis::AnalysisFinished() const {
+  return finished_.load(std::memory_order_acquire);
 }
 
-std::optional<EngineMove> EngineBestMove() {
-  std::lock_guard<std::mutex> hold(engine.publishLock);
-  return engine.bestMove;
+int Analysis::CompletedAnalysisSteps() const {
+  return completedSteps_.load(std::memory_order_relaxed);
 }
 
-std::string EngineVariantText() {
-  std::lock_guard<std::mutex> hold(engine.publishLock);
-  return engine.text;
+std::optional<EngineMove> Analysis::EngineBestMove() {
+  std::lock_guard<std::mutex> hold(publishLock_);
+  return bestMove_;
 }
 
-PublishedVariant EngineVariant() {
-  std::lock_guard<std::mutex> hold(engine.publishLock);
-  return engine.variant;
+std::string Analysis::EngineVariantText() {
+  std::lock_guard<std::mutex> hold(publishLock_);
+  return text_;
 }
 
-PositionState GameBoardState() {
+PublishedVariant Analysis::EngineVariant() {
+  std::lock_guard<std::mutex> hold(publishLock_);
+  return variant_;
+}
+
+PositionState Analysis::GameBoardState() {
   const BoardCopy copy = ReadBoard();
-  LoadPosition(engine.queryPosition, copy.snapshot, copy.side);
-  return static_cast<PositionState>(engine.queryPosition.State);
+  LoadPosition(queryPosition_, copy.snapshot, copy.side);
+  return static_cast<PositionState>(queryPosition_.State);
 }
 
 EngineMove RandomMove(const EnginePosition& position) {
   ReseedRandom();
   const auto count = static_cast<std::uint32_t>(position.MoveCount);
   return position.moveList[RandomBelow(count)];
-}
-
-int CompletedAnalysisSteps() {
-  return completedSteps.load(std::memory_order_relaxed);
 }
 
 }  // namespace vellara

@@ -233,7 +233,7 @@ void MoveForward() {
   AnalyseForPlayer();
   // Replaying into a finished game shows it over, as when the move was played (its end
   // cue is not sounded again).
-  if (GameBoardState() == kPlayOn) {
+  if (Analysis::Instance().GameBoardState() == kPlayOn) {
     Game().turnState = TurnState::PlayerMove;
   } else {
     Game().turnState = TurnState::GameOver;

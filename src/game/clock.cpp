@@ -31,7 +31,7 @@ std::int32_t MoveTimeLimit() {
 
 std::string EndText() {
   std::string text(kStatusGameOver);
-  if (GameBoardState() == kDraw) {
+  if (Analysis::Instance().GameBoardState() == kDraw) {
     text += kResultDraw;
   } else if (Board().SideToMove < 0) {
     text += kResultBlondesWin;

@@ -28,22 +28,22 @@ void SetGameAnalysis(GameAnalysis* replacement) {
 
 void RestartGameAnalysis(int stepLimit) {
   if (analysis != nullptr) return analysis->Restart(stepLimit);
-  RestartAnalysis(stepLimit);
+  Analysis::Instance().RestartAnalysis(stepLimit);
 }
 
 void StopGameAnalysis() {
   if (analysis != nullptr) return analysis->Stop();
-  StopAnalysis();
+  Analysis::Instance().StopAnalysis();
 }
 
 std::optional<EngineMove> GameBestMove() {
   if (analysis != nullptr) return analysis->BestMove();
-  return EngineBestMove();
+  return Analysis::Instance().EngineBestMove();
 }
 
 bool GameAnalysisFinished() {
   if (analysis != nullptr) return analysis->Finished();
-  return AnalysisFinished();
+  return Analysis::Instance().AnalysisFinished();
 }
 
 }  // namespace vellara

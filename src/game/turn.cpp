@@ -150,7 +150,7 @@ void ChoosePromotion() {
 
 void AfterMove() {
   SetSideToMove(static_cast<Army>(-Board().SideToMove));
-  const PositionState result = GameBoardState();
+  const PositionState result = Analysis::Instance().GameBoardState();
   if (result == kPlayOn) {
     Board().MoveSeconds = 0;
   } else {

@@ -22,7 +22,7 @@ void SceneCreate() {
   HistoryClear();
   Scene().CreditsScroll = {1, 0};
   DefaultSettings();
-  SetGameBoard(&GameBoard());
+  Analysis::Instance().SetGameBoard(&GameBoard());
   Scene().screenMode = ScreenMode::Startup;
   Scene().overlayKind = OverlayKind::MainMenu;
 }

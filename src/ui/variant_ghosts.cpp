@@ -80,7 +80,7 @@ const GhostLine& VisibleGhostLine() {
   static const GhostLine kNone;
   static Cache cache;
   if (!GhostsWanted()) return kNone;
-  PublishedVariant variant = EngineVariant();
+  PublishedVariant variant = Analysis::Instance().EngineVariant();
   const SceneBoard& board = Board();
   if (!cache.valid || cache.side != board.SideToMove || cache.board != board.Squares ||
       cache.variant.root != variant.root || cache.variant.side != variant.side ||

@@ -404,7 +404,7 @@ TEST_F(SceneRenderTest, GhostsStandAmongTheFiguresAndTheirMarkersOverThem) {
     SetSideToMove(static_cast<Army>(-Board().SideToMove));
   }
   testing::SetUpBoard({{"e1", 6}, {"e8", -6}, {"a2", 1}}, kBlondes);
-  PublishAnalysis(line.moves.front(), "a4 Ke7  +0", line);
+  Analysis::Instance().PublishAnalysis(line.moves.front(), "a4 Ke7  +0", line);
   EXPECT_EQ(Frame().SpritesOf("vellara_piece_2").size(), 3u);  // "Best Variant" is "No"
   Settings().BestVariant = 1;
   const auto frame = Frame();

@@ -92,8 +92,8 @@ void DrawGameScreen(const RenderContext& r) {
   DrawMoveCard(r);
   if (settings.ClassicBoard > 1) DrawClassicBoard(r);
   if (settings.BestVariant == 1) {
-    r.ShadowText(3, std::string(kBestVariantPrefix) + EngineVariantText(), 17, 688, kShadowGrey,
-                 0xFFFFFFFFu);
+    r.ShadowText(3, std::string(kBestVariantPrefix) + Analysis::Instance().EngineVariantText(), 17,
+                 688, kShadowGrey, 0xFFFFFFFFu);
   }
   DrawToolbar(r);
 }
