@@ -46,4 +46,14 @@ bool GameAnalysisFinished() {
   return Analysis::Instance().AnalysisFinished();
 }
 
+std::string GameVariantText() {
+  if (analysis != nullptr) return analysis->VariantText();
+  return Analysis::Instance().EngineVariantText();
+}
+
+PublishedVariant GameVariant() {
+  if (analysis != nullptr) return analysis->Variant();
+  return Analysis::Instance().EngineVariant();
+}
+
 }  // namespace vellara

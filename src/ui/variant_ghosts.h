@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/analysis.h"
+#include "game/game_analysis.h"
 
 namespace vellara {
 

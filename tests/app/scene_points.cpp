@@ -29,6 +29,8 @@ class NoAnalysis final : public GameAnalysis {
   void Stop() override {}
   std::optional<EngineMove> BestMove() override { return std::nullopt; }
   bool Finished() override { return false; }
+  std::string VariantText() override { return {}; }
+  PublishedVariant Variant() override { return {}; }
 };
 
 template <typename HitTest>

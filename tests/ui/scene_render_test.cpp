@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/analysis.h"
 #include "engine/notation.h"
 #include "game/board.h"
 #include "game/settings.h"
@@ -404,7 +403,8 @@ TEST_F(SceneRenderTest, GhostsStandAmongTheFiguresAndTheirMarkersOverThem) {
     SetSideToMove(static_cast<Army>(-Board().SideToMove));
   }
   testing::SetUpBoard({{"e1", 6}, {"e8", -6}, {"a2", 1}}, kBlondes);
-  Analysis::Instance().PublishAnalysis(line.moves.front(), "a4 Ke7  +0", line);
+  analysis.variantText = "a4 Ke7  +0";
+  analysis.variant = line;
   EXPECT_EQ(Frame().SpritesOf("vellara_piece_2").size(), 3u);  // "Best Variant" is "No"
   Settings().BestVariant = 1;
   const auto frame = Frame();

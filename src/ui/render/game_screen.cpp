@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/analysis.h"
 #include "game/board.h"
 #include "game/clock.h"
+#include "game/game_analysis.h"
 #include "game/settings.h"
 #include "game/turn.h"
 #include "gfx/gfx_canvas.h"
@@ -92,8 +92,8 @@ void DrawGameScreen(const RenderContext& r) {
   DrawMoveCard(r);
   if (settings.ClassicBoard > 1) DrawClassicBoard(r);
   if (settings.BestVariant == 1) {
-    r.ShadowText(3, std::string(kBestVariantPrefix) + Analysis::Instance().EngineVariantText(), 17,
-                 688, kShadowGrey, 0xFFFFFFFFu);
+    r.ShadowText(3, std::string(kBestVariantPrefix) + GameVariantText(), 17, 688, kShadowGrey,
+                 0xFFFFFFFFu);
   }
   DrawToolbar(r);
 }
