@@ -13,7 +13,7 @@
 #include "game/turn.h"
 #include "recorded_frame.h"
 #include "scene_doubles.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/screens.h"
 

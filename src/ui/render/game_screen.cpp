@@ -11,7 +11,7 @@
 #include "game/settings.h"
 #include "game/turn.h"
 #include "gfx/gfx_canvas.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/render/classic_board.h"
 #include "ui/render/figure_board.h"
