@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/board_geometry.h"
+#include "common/board_geometry.h"
 
 namespace vellara {
 

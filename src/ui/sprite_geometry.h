@@ -3,7 +3,7 @@
 // layout.
 #pragma once
 
-#include "ui/board_geometry.h"
+#include "common/board_geometry.h"
 
 namespace vellara {
 

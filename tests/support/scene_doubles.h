@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "audio/game_audio.h"
+#include "common/board_geometry.h"
 #include "engine/types.h"
 #include "game/game_analysis.h"
 #include "game/timer1.h"
 #include "ui/application.h"
-#include "ui/board_geometry.h"
 
 namespace vellara::testing {
 

@@ -1,4 +1,4 @@
-#include "ui/board_geometry.h"
+#include "common/board_geometry.h"
 
 #include <cmath>
 
