@@ -1,5 +1,6 @@
 #include "engine/analysis.h"
 #include "game/game_analysis.h"
+#include "game/game_events.h"
 #include "game/timer1.h"
 
 namespace vellara {
@@ -7,6 +8,18 @@ namespace {
 
 Timer1* timer1 = nullptr;
 GameAnalysis* analysis = nullptr;
+GameEvents* events = nullptr;
+
+class UnheardEvents final : public GameEvents {
+ public:
+  void PiecePicked() override {}
+  void ComputerMoveStarted(bool) override {}
+  void PieceLanded() override {}
+  void MoveTakenBack() override {}
+  void MoveReplayed() override {}
+  void PromotionChosen() override {}
+  void GameEnded(PositionState, bool) override {}
+};
 
 }  // namespace
 
@@ -20,6 +33,15 @@ void EnableTimer1() {
 
 void DisableTimer1() {
   if (timer1 != nullptr) timer1->Disable();
+}
+
+void SetGameEvents(GameEvents* listener) {
+  events = listener;
+}
+
+GameEvents& Events() {
+  static UnheardEvents unheard;
+  return events != nullptr ? *events : unheard;
 }
 
 void SetGameAnalysis(GameAnalysis* replacement) {

@@ -9,6 +9,7 @@
 #include "game/turn.h"
 #include "ui/audio_cues.h"
 #include "ui/presentation.h"
+#include "ui/scene_events.h"
 
 namespace vellara {
 
@@ -23,6 +24,7 @@ void SceneCreate() {
   Scene().CreditsScroll = {1, 0};
   DefaultSettings();
   Analysis::Instance().SetGameBoard(&GameBoard());
+  SetGameEvents(&SceneEvents());
   Scene().screenMode = ScreenMode::Startup;
   Scene().overlayKind = OverlayKind::MainMenu;
 }

@@ -17,6 +17,7 @@
 #include "game/settings.h"
 #include "game/turn.h"
 #include "gfx/scene_viewport.h"
+#include "ui/input.h"
 #include "ui/presentation.h"
 #include "ui/scene.h"
 

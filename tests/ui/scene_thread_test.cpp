@@ -20,6 +20,7 @@
 #include "ui/input.h"
 #include "ui/presentation.h"
 #include "ui/scene.h"
+#include "ui/status_text.h"
 
 namespace vellara {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "game/board.h"
-#include "game/clock.h"
 #include "game/game_analysis.h"
 #include "game/settings.h"
 #include "game/turn.h"
@@ -20,6 +19,7 @@
 #include "ui/render/screen_layers.h"
 #include "ui/scene_render.h"
 #include "ui/status_notice.h"
+#include "ui/status_text.h"
 #include "ui/texts.h"
 
 namespace vellara {
