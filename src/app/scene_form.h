@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/frame_pacer.h"
+#include "app/scene_timer1.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_device.h"
@@ -76,6 +77,7 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   GfxLoader Loader;
   GfxFonts Fonts;
   SdlTimer1 Timer1;
+  SceneTimer1 timer1Port_{Timer1};  // Timer1 as the game sees it
   // MusicIn1, MusicOut1, SoundDevice1 and WaveList1, as the game's audio; null when the
   // sound system could not be set up at all (the game is then silent).
   std::unique_ptr<SdlGameAudio> audio_;
