@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gfx/canvas_effects.h"
+
 namespace vellara {
 
 class GfxCanvas;
@@ -13,13 +15,6 @@ class GfxFont;
 class GfxImage;
 class GfxImages;
 class GfxFonts;
-
-// The blending the scene uses, by their effect codes.
-inline constexpr std::uint32_t kEffectCopy = 1;          // replaces, alpha included
-inline constexpr std::uint32_t kEffectAdd = 260;         // adds the source times its alpha
-inline constexpr std::uint32_t kEffectDarken = 1280;     // darkens by the source alpha
-inline constexpr std::uint32_t kEffectBlend = 1284;      // transparency
-inline constexpr std::uint32_t kEffectSubtract = 65796;  // subtracts the source colour
 
 class RenderContext {
  public:
