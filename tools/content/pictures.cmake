@@ -9,11 +9,7 @@
 # which all build trees share; each render depends only on its own sources.
 
 find_program(VELLARA_POVRAY povray REQUIRED)
-execute_process(COMMAND ${VELLARA_CONTENT_PYTHON} -c "import PIL" RESULT_VARIABLE pil_missing
-                OUTPUT_QUIET ERROR_QUIET)
-if(pil_missing)
-  message(FATAL_ERROR "${VELLARA_CONTENT_PYTHON} has no PIL: run scripts/bootstrap")
-endif()
+vellara_require_python(PIL "import PIL")
 find_file(VELLARA_TITLE_FONT P052-Bold.otf PATHS /usr/share/fonts/opentype/urw-base35
           NO_DEFAULT_PATH REQUIRED)
 find_file(VELLARA_DIAGRAM_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu
