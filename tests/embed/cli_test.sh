@@ -4,14 +4,7 @@
 # arguments, unreadable files and unknown modes fail with a message and write nothing.
 set -u
 embed=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/script_checks.sh"
 
 expect_failure() {  # the command's arguments
   local out
@@ -50,5 +43,4 @@ expect_failure files "$work/bad.cpp" a="$work/missing.bin"
 expect_failure waves "$work/bad.cpp" sound_1=
 [[ ! -e $work/bad.cpp && ! -e $work/x.cpp ]] || fail "a failed run wrote its output"
 
-((failures == 0)) && echo "embed command line: all passed"
-exit $((failures > 0))
+finish "embed command line"

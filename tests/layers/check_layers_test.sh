@@ -4,14 +4,7 @@
 set -u
 check=$1
 src=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/script_checks.sh"
 
 "$check" "$src" >/dev/null || fail "the real tree breaks the layers"
 
@@ -53,5 +46,4 @@ mkdir -p "$work/src/extras"
 printf '#include "engine/types.h"\n' >"$work/src/extras/thing.cpp"
 if "$check" "$work/src" >/dev/null 2>&1; then fail "a folder outside the layers passed"; fi
 
-((failures == 0)) && echo "layer check: all passed"
-exit $((failures > 0))
+finish "layer check"
