@@ -93,8 +93,6 @@ class Analysis {
   // Counters for benchmarks and tests; reset by the caller.
   SearchCounters& Counters() { return counters_; }
 
-  // Called when the search records a root move: move, text and line as one unit.
-  void PublishAnalysis(const EngineMove& move, std::string text, PublishedVariant variant = {});
   // Forgets the published move, text and line, as before the first analysis.
   void ClearPublished();
   // Lowers the stop flag that StopAnalysis or RequestStop left set, for a caller that then
@@ -112,6 +110,8 @@ class Analysis {
   BoardCopy ReadBoard();
   void PublishText(std::string text);
   void PublishMove(const EngineMove& move);
+  // When the search records a root move: move, text and line as one unit.
+  void PublishAnalysis(const EngineMove& move, std::string text, PublishedVariant variant);
 
   // The search's nodes (search.cpp).
   bool Stopping() const { return stop_.load(std::memory_order_relaxed); }
