@@ -6,9 +6,9 @@
 #include <memory>
 #include <thread>
 
+#include "engine/analysis.h"
 #include "engine/bench_positions.h"
 #include "engine/bitboards.h"
-#include "engine/engine.h"
 #include "engine/evaluate.h"
 #include "engine/fen.h"
 #include "engine/make_move.h"
@@ -20,6 +20,9 @@
 
 namespace vellara {
 namespace {
+
+// The program's one analysis.
+Analysis& analysis = Analysis::Instance();
 
 std::unique_ptr<EnginePosition> LoadBench(std::size_t index, Army* side = nullptr) {
   const FenResult fen = ParseFen(kBenchPositions[index].fen);
@@ -130,7 +133,8 @@ BENCHMARK(BM_PerftStart5)->Unit(benchmark::kMillisecond);
 void BM_ThreeDeepeningSteps(benchmark::State& state) {
   const FenResult fen = ParseFen(kBenchPositions[state.range(0)].fen);
   SetFixedRandomSeed(kBenchSeed);
-  for (auto _ : state) RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps);
+  for (auto _ : state)
+    analysis.RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps);
   SetFixedRandomSeed(std::nullopt);
   state.SetLabel(kBenchPositions[state.range(0)].name);
 }
@@ -140,16 +144,16 @@ BENCHMARK(BM_ThreeDeepeningSteps)->DenseRange(0, kBenchCount - 1)->Unit(benchmar
 void BM_StopAnalysisLatency(benchmark::State& state) {
   const FenResult fen = ParseFen(kBenchPositions[1].fen);  // kiwipete: long steps
   FixedBoardProvider board(fen.position->snapshot, fen.position->side);
-  SetGameBoard(&board);
+  analysis.SetGameBoard(&board);
   for (auto _ : state) {
-    StartAnalysis();
+    analysis.StartAnalysis();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto start = std::chrono::steady_clock::now();
-    StopAnalysis();
+    analysis.StopAnalysis();
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  SetGameBoard(nullptr);
+  analysis.SetGameBoard(nullptr);
 }
 BENCHMARK(BM_StopAnalysisLatency)->UseManualTime()->Iterations(10)->Unit(benchmark::kMicrosecond);
 

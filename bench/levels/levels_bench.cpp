@@ -26,9 +26,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/analysis.h"
 #include "engine/bench_positions.h"
 #include "engine/board_provider.h"
-#include "engine/engine.h"
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/position.h"
@@ -39,6 +39,9 @@ namespace {
 
 using namespace vellara;
 using Clock = std::chrono::steady_clock;
+
+// The program's one analysis.
+Analysis& analysis = Analysis::Instance();
 
 constexpr int kPieceValues[] = {0, 16, 48, 48, 80, 144, 0};
 constexpr int kOpeningPlies = 4;
@@ -73,20 +76,20 @@ int RunSteps(int maxSteps) {
     const FenResult fen = ParseFen(bench.fen);
     if (!fen.position) return Fail(std::string(bench.name) + ": " + fen.error);
     FixedBoardProvider board(fen.position->snapshot, fen.position->side);
-    SetGameBoard(&board);
+    analysis.SetGameBoard(&board);
     const auto start = Clock::now();
-    StartAnalysis(maxSteps);
+    analysis.StartAnalysis(maxSteps);
     std::vector<double> at(static_cast<std::size_t>(maxSteps), 0.0);
     int seen = 0;
     while (seen < maxSteps) {
-      const int done = CompletedAnalysisSteps();
+      const int done = analysis.CompletedAnalysisSteps();
       const double now = SecondsSince(start);
       for (; seen < done && seen < maxSteps; ++seen) at[static_cast<std::size_t>(seen)] = now;
-      if (AnalysisFinished() && seen >= done) break;
+      if (analysis.AnalysisFinished() && seen >= done) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    StopAnalysis();
-    SetGameBoard(nullptr);
+    analysis.StopAnalysis();
+    analysis.SetGameBoard(nullptr);
     std::printf("%-16s", bench.name);
     for (int step = 0; step < maxSteps; ++step) {
       const double seconds = at[static_cast<std::size_t>(step)];
@@ -146,14 +149,14 @@ struct MatchOptions {
 // The move of an analysis limited to `steps`, cut off at the ceiling.
 std::optional<EngineMove> Think(GameBoard& game, int steps, double ceiling, double& slowest) {
   FixedBoardProvider provider(game.squares, game.side);
-  SetGameBoard(&provider);
+  analysis.SetGameBoard(&provider);
   const auto start = Clock::now();
-  StartAnalysis(steps);
-  while (!AnalysisFinished() && SecondsSince(start) < ceiling)
+  analysis.StartAnalysis(steps);
+  while (!analysis.AnalysisFinished() && SecondsSince(start) < ceiling)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  std::optional<EngineMove> move = EngineBestMove();
-  StopAnalysis();
-  SetGameBoard(nullptr);
+  std::optional<EngineMove> move = analysis.EngineBestMove();
+  analysis.StopAnalysis();
+  analysis.SetGameBoard(nullptr);
   slowest = std::max(slowest, SecondsSince(start));
   return move;
 }

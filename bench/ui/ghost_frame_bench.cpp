@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/position.h"
@@ -35,12 +34,18 @@
 namespace vellara {
 namespace {
 
-class NoAnalysis final : public GameAnalysis {
+// No thread and no move: only the line set for the frame, as if published.
+class FixedLineAnalysis final : public GameAnalysis {
  public:
   void Restart(int) override {}
   void Stop() override {}
   std::optional<EngineMove> BestMove() override { return std::nullopt; }
   bool Finished() override { return false; }
+  std::string VariantText() override { return text; }
+  PublishedVariant Variant() override { return variant; }
+
+  std::string text;
+  PublishedVariant variant;
 };
 
 // The Italian opening, the Blondes to move, and a line that takes a figure at once.
@@ -100,7 +105,8 @@ struct GameFrame {
   }
   void Publish(bool ghosts) {
     const PublishedVariant& v = ghosts ? ghostLine : otherLine;
-    PublishAnalysis(v.moves.front(), "Bxf7+ Kxf7 Ng5+ Kg8  +12", v);
+    analysis.text = "Bxf7+ Kxf7 Ng5+ Kg8  +12";
+    analysis.variant = v;
   }
 
   DisplayType display;
@@ -110,7 +116,7 @@ struct GameFrame {
   GfxFonts fonts;
   GfxLoader loader;
   AssetArchive archive;
-  NoAnalysis analysis;
+  FixedLineAnalysis analysis;
   PublishedVariant ghostLine, otherLine;
   bool ok = false;
 };

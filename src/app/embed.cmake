@@ -23,8 +23,8 @@ function(vellara_embed_program_files)
   endif()
   add_custom_command(
     OUTPUT ${VELLARA_EMBEDDED_CPP}
-    COMMAND vellara_file_embed ${VELLARA_EMBEDDED_CPP} ${args}
-    DEPENDS vellara_file_embed ${files}
+    COMMAND vellara-embed files ${VELLARA_EMBEDDED_CPP} ${args}
+    DEPENDS vellara-embed ${files}
     COMMENT "Embedding the launcher's picture and font and the program icon"
     VERBATIM)
   add_custom_target(vellara_embedded_files DEPENDS ${VELLARA_EMBEDDED_CPP})

@@ -121,7 +121,7 @@ SceneForm::SceneForm()
   Loader.XMLDescFile = "vellara.def";
 
   // Timer1 is enabled from its creation.
-  SetTimer1(&Timer1);
+  SetTimer1(&timer1Port_);
 
   Trace("components");
   liveThreads = &threads_;

@@ -8,6 +8,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/scene_threads.h"
+#include "app/scene_timer1.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_device.h"
@@ -82,6 +83,7 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   GfxLoader Loader;
   GfxFonts Fonts;
   SdlTimer1 Timer1;
+  SceneTimer1 timer1Port_{Timer1};  // Timer1 as the game sees it
   // MusicIn1, MusicOut1, SoundDevice1 and WaveList1, as the game's audio (none when the
   // sound system could not be set up at all: the game is then silent), owned together
   // with the analysis thread by the one that stops both on every way out.

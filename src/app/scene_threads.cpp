@@ -1,6 +1,6 @@
 #include "app/scene_threads.h"
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "ui/audio_cues.h"
 #include "ui/scene.h"
 
@@ -21,7 +21,7 @@ void SceneThreads::Stop() {
   // The music first, then the game's analysis; the engine's own thread is stopped as well
   // in case the game analyses through something else.
   SceneClose();
-  StopAnalysis();
+  Analysis::Instance().StopAnalysis();
   SetGameAudio(nullptr);
   audio_.reset();
 }

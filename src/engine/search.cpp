@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "engine/analysis.h"
 #include "engine/bitboards.h"
-#include "engine/engine.h"
 #include "engine/evaluate.h"
 #include "engine/make_move.h"
 #include "engine/movegen.h"
@@ -11,24 +11,6 @@
 
 namespace vellara {
 namespace {
-
-AlphaBeta searcher;
-SearchCounters counters;
-// The root position's board as sets, one entry per node depth, kept beside the moves made.
-std::array<BoardBits, kMaxLeafDepth + 1> boardBits;
-
-bool Stopping() {
-  return TheEngine().stop.load(std::memory_order_relaxed);
-}
-
-void RecordRootMove(const EngineMove& move, std::int32_t score, const std::string& line) {
-  searcher.RootBestScore = score;
-  searcher.bestMove = move;
-  searcher.bestLine = line;
-  const std::span<const EngineMove> moves = searcher.lines.Line(1);
-  PublishAnalysis(move, searcher.bestLine + " " + ScoreText(score),
-                  {searcher.rootSnapshot, searcher.rootSide, {moves.begin(), moves.end()}});
-}
 
 // Evaluations of a position whose material balance (the Blondes' view) is known, from the
 // side to move's view. Their callers use a value only by comparing it with a bound: an
@@ -38,7 +20,8 @@ void RecordRootMove(const EngineMove& move, std::int32_t score, const std::strin
 //
 // Selective zone: the value counts only if it exceeds `best`; when it cannot, its highest
 // possible value is returned, which does not exceed `best` either.
-std::int32_t EvaluateAbove(std::int32_t material, Army side, std::int32_t best) {
+std::int32_t EvaluateAbove(SearchCounters& counters, std::int32_t material, Army side,
+                           std::int32_t best) {
   ++counters.evaluations;
   const std::int32_t highest = side > 0 ? material + kMaxNoise : -material;
   if (highest <= best) {
@@ -50,7 +33,8 @@ std::int32_t EvaluateAbove(std::int32_t material, Army side, std::int32_t best) 
 
 // `count` selective-zone evaluations in a row: the best of `best` and their values. Once the
 // highest possible value no longer exceeds the best, the rest are skipped together.
-std::int32_t EvaluateManyAbove(int count, std::int32_t material, Army side, std::int32_t best) {
+std::int32_t EvaluateManyAbove(SearchCounters& counters, int count, std::int32_t material,
+                               Army side, std::int32_t best) {
   const std::int32_t highest = side > 0 ? material + kMaxNoise : -material;
   for (int done = 0; done < count; ++done) {
     if (highest <= best) {
@@ -59,7 +43,7 @@ std::int32_t EvaluateManyAbove(int count, std::int32_t material, Army side, std:
       SkipEvaluationNoise(rest);
       break;
     }
-    best = std::max(best, EvaluateAbove(material, side, best));
+    best = std::max(best, EvaluateAbove(counters, material, side, best));
   }
   return best;
 }
@@ -67,7 +51,8 @@ std::int32_t EvaluateManyAbove(int count, std::int32_t material, Army side, std:
 // Leaf: the parent takes the negated value only if it exceeds its best, that is if the
 // value stays below the leaf's beta. A value that cannot fall below beta whatever its noise
 // is answered with its lowest possible value, which is beta or more as well.
-std::int32_t EvaluateBelow(std::int32_t material, Army side, std::int32_t beta) {
+std::int32_t EvaluateBelow(SearchCounters& counters, std::int32_t material, Army side,
+                           std::int32_t beta) {
   ++counters.evaluations;
   const std::int32_t lowest = side > 0 ? material : -material - kMaxNoise;
   if (lowest >= beta) {
@@ -77,30 +62,41 @@ std::int32_t EvaluateBelow(std::int32_t material, Army side, std::int32_t beta) 
   return (material + EvaluationNoise()) * side;
 }
 
-bool IsLeaf(int depth) {
-  return depth >= searcher.LeafDepth || depth >= kMaxLeafDepth;
+}  // namespace
+
+bool Analysis::IsLeaf(int depth) const {
+  return depth >= searcher_.LeafDepth || depth >= kMaxLeafDepth;
+}
+
+void Analysis::RecordRootMove(const EngineMove& move, std::int32_t score, const std::string& line) {
+  searcher_.RootBestScore = score;
+  searcher_.bestMove = move;
+  searcher_.bestLine = line;
+  const std::span<const EngineMove> moves = searcher_.lines.Line(1);
+  PublishAnalysis(move, searcher_.bestLine + " " + ScoreText(score),
+                  {searcher_.rootSnapshot, searcher_.rootSide, {moves.begin(), moves.end()}});
 }
 
 // Search with the root position's material balance (the Blondes' view) carried along.
-SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t beta,
-                        std::int32_t material) {
-  searcher.lines.Clear(depth);
+SearchResult Analysis::SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t beta,
+                                  std::int32_t material) {
+  searcher_.lines.Clear(depth);
   // 1. A stop abandons the node; its result is never used.
   if (Stopping()) return {};
-  ++counters.nodes;
-  EnginePosition& position = searcher.rootPosition;
+  ++counters_.nodes;
+  EnginePosition& position = searcher_.rootPosition;
   SearchResult node;
 
   // 2. Leaf: the evaluation from the side to move's view.
   if (IsLeaf(depth)) {
-    node.score = EvaluateBelow(material, side, beta);
+    node.score = EvaluateBelow(counters_, material, side, beta);
     return node;
   }
 
   // 3. The node keeps its own list; children reuse the position's.
-  MoveList& moves = searcher.plyMoveBuffers[static_cast<std::size_t>(depth)];
-  const BoardBits& bits = boardBits[static_cast<std::size_t>(depth)];
-  const bool selective = depth > searcher.FullWidthDepth;
+  MoveList& moves = searcher_.plyMoveBuffers[static_cast<std::size_t>(depth)];
+  const BoardBits& bits = boardBits_[static_cast<std::size_t>(depth)];
+  const bool selective = depth > searcher_.FullWidthDepth;
   const SearchMoves listed = GenerateForSearch(position, bits, moves, side, !selective);
   if (listed.listed + listed.unlisted == 0) {
     const bool mated = IsAttacked(position, position.KingCell(side), static_cast<Army>(-side));
@@ -121,7 +117,7 @@ SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t b
     if (move.flags == 0 && selective) {
       // Selective zone: an unflagged move is not played; it stands for one fresh
       // evaluation of this node's own position.
-      best = std::max(best, EvaluateAbove(material, side, best));
+      best = std::max(best, EvaluateAbove(counters_, material, side, best));
       continue;
     }
     const bool childGenerates = !IsLeaf(depth + 1);
@@ -129,7 +125,7 @@ SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t b
         childGenerates ? ContentsBefore(position, move) : TouchedContents{};
     MakeMove(position, move);
     if (childGenerates) {
-      BoardBits& childBits = boardBits[static_cast<std::size_t>(depth + 1)];
+      BoardBits& childBits = boardBits_[static_cast<std::size_t>(depth + 1)];
       childBits = bits;
       UpdateBoardBits(childBits, before, position);
     }
@@ -141,39 +137,31 @@ SearchResult SearchNode(Army side, int depth, std::int32_t alpha, std::int32_t b
       node.variation = MoveText(move);
       node.variation += ' ';
       node.variation += child.variation;
-      searcher.lines.Extend(depth, move);
-      if (depth == 1 && best >= searcher.RootBestScore && !Stopping())
+      searcher_.lines.Extend(depth, move);
+      if (depth == 1 && best >= searcher_.RootBestScore && !Stopping())
         RecordRootMove(move, best, node.variation);
     }
     UnmakeMove(position, move);
     cut = best >= beta || Stopping();
   }
   // The unflagged quiet moves left out of the list come last: one evaluation each.
-  if (!cut) best = EvaluateManyAbove(listed.unlisted, material, side, best);
+  if (!cut) best = EvaluateManyAbove(counters_, listed.unlisted, material, side, best);
   node.score = best;
   return node;
 }
 
-}  // namespace
-
-AlphaBeta& TheSearcher() {
-  return searcher;
-}
-SearchCounters& TheSearchCounters() {
-  return counters;
-}
-
-SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta) {
+SearchResult Analysis::Search(Army side, int depth, std::int32_t alpha, std::int32_t beta) {
   // Depths outside 1 .. leaf have no move buffer: below 1 there is no node at all, and
   // a node at or past the leaf (or past the buffers' capacity) is evaluated like a leaf.
   if (depth < 1) return {};
   if (!IsLeaf(depth))
-    boardBits[static_cast<std::size_t>(depth)] = ReadBoardBits(searcher.rootPosition);
-  return SearchNode(side, depth, alpha, beta, MaterialBalance(searcher.rootPosition));
+    boardBits_[static_cast<std::size_t>(depth)] = ReadBoardBits(searcher_.rootPosition);
+  return SearchNode(side, depth, alpha, beta, MaterialBalance(searcher_.rootPosition));
 }
 
-void RootSearch() {
-  searcher.rootVariation = Search(searcher.rootSide, 1, searcher.alpha, searcher.beta).variation;
+void Analysis::RootSearch() {
+  searcher_.rootVariation =
+      Search(searcher_.rootSide, 1, searcher_.alpha, searcher_.beta).variation;
 }
 
 void DeepenStep(AlphaBeta& s) {

@@ -29,9 +29,9 @@ constexpr std::int32_t KingCaptureScore(int depth) {
   return 1000 + depth;
 }
 
-// The searcher's record; one instance, used by the analysis thread only. Depth counts
-// nodes from the root (the root is 1); a search with LeafDepth L plays at most L - 1
-// plies, searching every move at depths 1..FullWidthDepth.
+// The searcher's record; the analysis (analysis.h) owns the one instance and searches on it. Depth
+// counts nodes from the root (the root is 1); a search with LeafDepth L plays at most L - 1 plies,
+// searching every move at depths 1..FullWidthDepth.
 struct AlphaBeta {
   EnginePosition rootPosition;
   std::array<MoveList, kMaxSearchDepth + 1> plyMoveBuffers;  // index = depth 1..1024
@@ -48,33 +48,18 @@ struct AlphaBeta {
   VariantTable<kMaxSearchDepth> lines;  // the moves of each node's line, beside its text
 };
 
-AlphaBeta& TheSearcher();
-
 struct SearchResult {
   std::int32_t score = 0;
   std::string variation;  // move texts, each followed by a blank
 };
 
-// Searches the node at `depth` with `side` to move, on the searcher's root position as
-// changed by the moves above it. While the stop flag is set it returns at once. A depth
-// at or beyond LeafDepth (or kMaxLeafDepth) is a leaf; a depth below 1 returns at once.
-// As in any alpha-beta search, a score at or beyond the window only bounds the node's
-// value: a leaf whose evaluation cannot fall below beta, whatever its noise, answers its
-// lowest possible value without computing the noise (the draws are passed over).
-SearchResult Search(Army side, int depth, std::int32_t alpha, std::int32_t beta);
-
-// Search(root side, 1, alpha, beta); the root variation receives the text.
-void RootSearch();
-
 // After a completed step: FullWidthDepth and LeafDepth each one deeper, until LeafDepth
 // reaches kMaxLeafDepth, the capacity of the move buffers; from then on both stay.
 void DeepenStep(AlphaBeta& searcher);
 
-// Counters for benchmarks and tests; reset by the caller.
+// Counters for benchmarks and tests.
 struct SearchCounters {
   std::uint64_t nodes = 0;        // Search calls that went past the stop test
   std::uint64_t evaluations = 0;  // leaf and selective-zone evaluations
 };
-SearchCounters& TheSearchCounters();
-
 }  // namespace vellara

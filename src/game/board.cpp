@@ -1,12 +1,12 @@
 #include "game/board.h"
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/position.h"
+#include "game/game_events.h"
 #include "game/game_record.h"
 #include "game/settings.h"
 #include "game/timer1.h"
 #include "game/turn.h"
-#include "ui/audio_cues.h"
 
 namespace vellara {
 namespace {
@@ -71,7 +71,7 @@ void TakeBackMove(const EngineMove& move) {
     MoveCastlingRook(game.PickedPiece, from, to, false);
   }
   game.SelectedSquare = 0;
-  PlayCue(3);
+  Events().MoveTakenBack();
 }
 
 // Makes the move again and passes the turn, under one hold of the lock.
@@ -87,7 +87,7 @@ void ReplayMove(const EngineMove& move) {
     board.SideToMove = static_cast<Army>(-board.SideToMove);
   }
   game.SelectedSquare = 0;
-  PlayCue(3);
+  Events().MoveReplayed();
 }
 
 bool HistoryMoveAllowed() {
@@ -231,13 +231,13 @@ void MoveForward() {
   history.Current += 1;
   ReplayMove(history.Entries[static_cast<std::size_t>(history.Current - 1)]);
   AnalyseForPlayer();
-  // Replaying into a finished game shows it over, as when the move was played (its end
-  // cue is not sounded again).
-  if (GameBoardState() == kPlayOn) {
+  // Replaying into a finished game shows it over, as when the move was played.
+  const PositionState state = Analysis::Instance().GameBoardState();
+  if (state == kPlayOn) {
     Game().turnState = TurnState::PlayerMove;
   } else {
     Game().turnState = TurnState::GameOver;
-    OpenEndWindow();
+    Events().GameEnded(state, true);
   }
 }
 

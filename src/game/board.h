@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/board_geometry.h"
 #include "engine/board_provider.h"
 #include "engine/types.h"
-#include "ui/board_geometry.h"
 
 namespace vellara {
 

@@ -1,10 +1,8 @@
 #include "game/clock.h"
 
-#include "engine/engine.h"
 #include "game/board.h"
 #include "game/settings.h"
 #include "game/turn.h"
-#include "ui/texts.h"
 
 namespace vellara {
 
@@ -27,34 +25,6 @@ std::int32_t MoveTimeLimit() {
     return kMoveTimeLimits[0];
   }
   return Board().MoveTimeLimits[static_cast<std::size_t>(index)];
-}
-
-std::string EndText() {
-  std::string text(kStatusGameOver);
-  if (GameBoardState() == kDraw) {
-    text += kResultDraw;
-  } else if (Board().SideToMove < 0) {
-    text += kResultBlondesWin;
-  } else {
-    text += kResultBrunettesWin;
-  }
-  return text;
-}
-
-std::string StatusText() {
-  switch (Game().turnState) {
-    case TurnState::PlayerMove:
-      return std::string(kStatusPlayerMove);
-    case TurnState::ComputerThinking:
-      return std::string(kStatusThinking);
-    case TurnState::ComputerSlides:
-      return std::string(kStatusSliding);
-    case TurnState::GameOver:
-      return EndText();
-    case TurnState::ChoosePromotion:
-      return std::string(kStatusSelectPiece);
-  }
-  return {};
 }
 
 }  // namespace vellara

@@ -1,10 +1,13 @@
-// The analysis as the game drives it: restart after every change of the board, and the
-// best move when the computer's time is up. By default this is the engine's analysis
-// thread; tests that must not start a thread install their own.
+// The analysis as the game and the scene use it: restart after every change of the board,
+// the best move when the computer's time is up, and the best variant the scene shows. By
+// default this is the engine's analysis thread; tests that must not start a thread install
+// their own.
 #pragma once
 
 #include <optional>
+#include <string>
 
+#include "engine/analysis.h"
 #include "engine/types.h"
 
 namespace vellara {
@@ -20,6 +23,9 @@ class GameAnalysis {
   // True once the analysis has ended by itself (its step limit reached, or its position
   // decided); false while it searches or after a stop.
   virtual bool Finished() = 0;
+  // The best-variant text (or "Mate", "Draw"), and its line as moves.
+  virtual std::string VariantText() = 0;
+  virtual PublishedVariant Variant() = 0;
 };
 
 // nullptr brings back the engine's analysis thread.
@@ -29,5 +35,7 @@ void RestartGameAnalysis(int stepLimit = 0);
 void StopGameAnalysis();
 std::optional<EngineMove> GameBestMove();
 bool GameAnalysisFinished();
+std::string GameVariantText();
+PublishedVariant GameVariant();
 
 }  // namespace vellara

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "game/board.h"
 #include "game/game_analysis.h"
+#include "game/game_events.h"
 #include "game/levels.h"
 #include "game/settings.h"
 #include "game/timer1.h"
-#include "ui/audio_cues.h"
-#include "ui/presentation.h"
 
 namespace vellara {
 namespace {
@@ -37,8 +36,7 @@ void BoardClick(int x, int y) {
   game.PickedPiece = GetSquare(s);
   if (Board().SideToMove * game.PickedPiece > 0 && ComputeTargets(s)) {
     game.SelectedSquare = s;
-    Scene().PortraitZoom = 6.0;
-    PlayCue(3);
+    Events().PiecePicked();
     return;
   }
   game.PickedPiece = oldPicked;
@@ -70,7 +68,7 @@ void StartComputerMove() {
   StopGameAnalysis();
   DisableTimer1();
   HistoryAppend(move);
-  PlayCue(move.captured != 0 ? 4 : 6);
+  Events().ComputerMoveStarted(move.captured != 0);
   game.turnState = TurnState::ComputerSlides;
   const auto [from, to] = MoveSquares(move);
   game.SlideToSquare = to;
@@ -118,7 +116,7 @@ void AdvanceSlide() {
 }
 
 void FinishSlide() {
-  PlayCue(3);
+  Events().PieceLanded();
   game.SlideRunning = false;
   PlaceArrival(game.SlideToSquare, game.ArrivalPiece, game.SlideFromSquare);
   if (std::abs(game.ArrivalPiece) == 1 && LastRank(game.SlideToSquare)) {
@@ -129,17 +127,9 @@ void FinishSlide() {
   EnableTimer1();
 }
 
-void PromotionHover(int x, int y) {
-  game.PromotionChoice = 0;
-  for (int kind = 2; kind <= 5; ++kind) {
-    const int offset = 100 * (kind - 2);
-    if (630 < x && x < 720 && 281 + offset < y && y < 371 + offset) game.PromotionChoice = kind;
-  }
-}
-
 void ChoosePromotion() {
   if (game.PromotionChoice <= 0) return;
-  PlayCue(5);
+  Events().PromotionChosen();
   game.ArrivalPiece = Board().SideToMove * game.PromotionChoice;
   game.PromotionChoice = 0;
   SetSquare(game.SlideToSquare, game.ArrivalPiece);
@@ -150,13 +140,12 @@ void ChoosePromotion() {
 
 void AfterMove() {
   SetSideToMove(static_cast<Army>(-Board().SideToMove));
-  const PositionState result = GameBoardState();
+  const PositionState result = Analysis::Instance().GameBoardState();
   if (result == kPlayOn) {
     Board().MoveSeconds = 0;
   } else {
     game.turnState = TurnState::GameOver;
-    if (result == kCheckmate) PlayCue(7);
-    OpenEndWindow();
+    Events().GameEnded(result, false);
   }
   const bool playerMoved =
       game.turnState == TurnState::PlayerMove || game.turnState == TurnState::ChoosePromotion;
@@ -196,19 +185,6 @@ void AdvanceThinking() {
   // Only the levels: "Time Limit" moves by the clock (ClockTick).
   if (Settings().TimeLimit != 0 || game.ThinkingTicks < kMinimumThinkingTicks) return;
   if (GameAnalysisFinished() || game.ThinkingTicks >= kLevelCeilingTicks) StartComputerMove();
-}
-
-void OpenEndWindow() {
-  game.EndWindowPending = Scene().screenMode != ScreenMode::Game;
-  if (game.EndWindowPending) return;
-  Scene().overlayKind = OverlayKind::ContinueWindow;
-  Scene().OverlayHover = 0;
-}
-
-void ShowPendingEndWindow() {
-  if (!game.EndWindowPending || Scene().screenMode != ScreenMode::Game) return;
-  game.EndWindowPending = false;
-  if (game.turnState == TurnState::GameOver) OpenEndWindow();
 }
 
 }  // namespace vellara

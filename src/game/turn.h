@@ -1,11 +1,12 @@
 // Turn flow: the player's selection and move, the computer's move when its time is up, the
 // slide of every moved piece, the promotion choice, and the hand-over or the end of the
-// game after each completed move. Everything runs on the window's thread.
+// game after each completed move. Everything runs on the window's thread. What the player
+// should see and hear of it goes out through GameEvents (game_events.h).
 #pragma once
 
 #include <cstdint>
 
-#include "ui/board_geometry.h"
+#include "common/board_geometry.h"
 
 namespace vellara {
 
@@ -33,9 +34,11 @@ struct GameState {
   PointF SlidePos;
   PointF SlideStep;
   Point SlidePixel;         // where the sliding piece is drawn
-  int PromotionChoice = 0;  // kind 2..5 under the pointer while choosing, else 0
+  int PromotionChoice = 0;  // kind 2..5 under the pointer while choosing, else 0 (the scene's
+                            // PromotionHover sets it)
   int ThinkingTicks = 0;    // process ticks since the computer's turn began
-  // The game ended away from the game screen: its end-of-game window opens there.
+  // The game ended away from the game screen: the scene opens its end-of-game window there
+  // (OpenEndWindow). A new game and a move taken back drop it.
   bool EndWindowPending = false;
 };
 
@@ -47,7 +50,6 @@ void StartComputerMove();
 void SetUpSlide();
 void AdvanceSlide();
 void FinishSlide();
-void PromotionHover(int x, int y);
 void ChoosePromotion();
 void AfterMove();
 
@@ -62,10 +64,5 @@ void BestVariantSwitch();
 // analysis has completed the level's step, after at least kMinimumThinkingTicks, or at
 // kLevelCeilingTicks whatever the analysis has reached.
 void AdvanceThinking();
-
-// Opens the end-of-game window on the game screen: at once there, or when the game screen
-// shows again (see ShowPendingEndWindow).
-void OpenEndWindow();
-void ShowPendingEndWindow();
 
 }  // namespace vellara

@@ -21,7 +21,7 @@ void StoreBig(std::uint8_t* p, std::uint32_t v) {
 }  // namespace
 
 const BlowfishTables& PiTables() {
-  // Written at build time by pi_digits.
+  // Written at build time by vellara-embed (tools/embed).
   static constexpr BlowfishTables tables = {
 #include "pi_tables.inc"
   };

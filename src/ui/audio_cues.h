@@ -10,6 +10,14 @@ namespace vellara {
 inline constexpr int kTitleTrack = 1;  // "title_theme.mp3"
 inline constexpr int kMainTrack = 2;   // "main_theme.mp3"
 
+// The effect cues by what they accompany; cue 1 is never played.
+inline constexpr int kCueClick = 2;      // an options row or a continue-window button
+inline constexpr int kCuePieceMove = 3;  // a piece picked or landed, a move taken back or replayed
+inline constexpr int kCueCapture = 4;    // the computer starts a move that captures
+inline constexpr int kCuePromotion = 5;  // the promotion piece chosen
+inline constexpr int kCueQuietMove = 6;  // the computer starts a move that captures nothing
+inline constexpr int kCueCheckmate = 7;  // a move has given checkmate
+
 // The audio output the cues and music go to; nullptr for silence.
 void SetGameAudio(GameAudio* audio);
 

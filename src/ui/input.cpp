@@ -43,7 +43,7 @@ void QuitConfirmClick(int button) {
 
 void OptionsClick(int row) {
   if (row < 1 || row > 10) return;
-  PlayCue(2);
+  PlayCue(kCueClick);
   switch (row) {
     case 1:
       return CycleArmy();
@@ -77,7 +77,7 @@ void CloseOverlay() {
 
 void ContinueClick(int button) {
   if (button < 1 || button > 3) return;
-  PlayCue(2);
+  PlayCue(kCueClick);
   if (button == 1) CloseOverlay();
   if (button == 2) {
     NewGame();
@@ -168,6 +168,10 @@ void RefreshHover() {
   scene.ToolbarHover = gameScreen ? ToolbarSlotAt(x, y) : 0;
   Game().HoverSquare = boardInPlay ? SquareAtPoint(x, y) : 0;
   if (boardInPlay && Game().turnState == TurnState::ChoosePromotion) PromotionHover(x, y);
+}
+
+void PromotionHover(int x, int y) {
+  Game().PromotionChoice = PromotionKindAt(x, y);
 }
 
 void SetApplicationControl(ApplicationControl* control) {

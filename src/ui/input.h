@@ -13,6 +13,9 @@ void FormMouseDown(int x, int y);
 void FormKeyPress(char key);
 void TimerProcess();  // 60 times a second
 
+// While the player chooses a promotion piece: the kind under the pointer, 0 when none.
+void PromotionHover(int x, int y);
+
 // The toolbar action of slot 1..9 (0 and anything else: nothing).
 void ToolbarAction(int slot);
 

@@ -67,6 +67,15 @@ int ToolbarSlotAt(int x, int y) {
   return 0;
 }
 
+int PromotionKindAt(int x, int y) {
+  int kind = 0;
+  for (int k = 2; k <= 5; ++k) {
+    const int offset = 100 * (k - 2);
+    if (630 < x && x < 720 && 281 + offset < y && y < 371 + offset) kind = k;
+  }
+  return kind;
+}
+
 void AnimateScene() {
   // 1. The carousel phase swings between pi and 2 pi.
   scene.CarouselPhase += scene.CarouselStep;

@@ -62,6 +62,9 @@ int OverlayRowAt(int x, int y);
 // The toolbar slot 1..9 at the scene point (inclusive bounds), 0 when none.
 int ToolbarSlotAt(int x, int y);
 
+// The promotion chooser's piece kind 2..5 at the scene point (strict bounds), 0 when none.
+int PromotionKindAt(int x, int y);
+
 // The presentation's share of a process tick: carousel, credits scroll, pulse, portrait.
 void AnimateScene();
 

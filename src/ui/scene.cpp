@@ -2,13 +2,14 @@
 
 #include <mutex>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "game/board.h"
 #include "game/game_analysis.h"
 #include "game/settings.h"
 #include "game/turn.h"
 #include "ui/audio_cues.h"
 #include "ui/presentation.h"
+#include "ui/scene_events.h"
 
 namespace vellara {
 
@@ -22,7 +23,8 @@ void SceneCreate() {
   HistoryClear();
   Scene().CreditsScroll = {1, 0};
   DefaultSettings();
-  SetGameBoard(&GameBoard());
+  Analysis::Instance().SetGameBoard(&GameBoard());
+  SetGameEvents(&SceneEvents());
   Scene().screenMode = ScreenMode::Startup;
   Scene().overlayKind = OverlayKind::MainMenu;
 }

@@ -7,7 +7,7 @@ namespace vellara {
 
 // The window is being created: every game and presentation value back to its starting
 // value, the history cleared, the default settings stored, the game board handed to the
-// engine, the Startup screen with the main menu.
+// engine, the game's events to the presentation, the Startup screen with the main menu.
 void SceneCreate();
 
 // The display is ready: the title screen, the pulse restarted, the player's turn, the

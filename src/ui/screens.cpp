@@ -48,4 +48,19 @@ void BackToMenu() {
   Show(ScreenMode::Title, OverlayKind::MainMenu);
 }
 
+void OpenEndWindow() {
+  GameState& game = Game();
+  game.EndWindowPending = Scene().screenMode != ScreenMode::Game;
+  if (game.EndWindowPending) return;
+  Scene().overlayKind = OverlayKind::ContinueWindow;
+  Scene().OverlayHover = 0;
+}
+
+void ShowPendingEndWindow() {
+  GameState& game = Game();
+  if (!game.EndWindowPending || Scene().screenMode != ScreenMode::Game) return;
+  game.EndWindowPending = false;
+  if (game.turnState == TurnState::GameOver) OpenEndWindow();
+}
+
 }  // namespace vellara

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/board.h"
+#include "game/game_analysis.h"
 #include "game/game_record.h"
 #include "game/settings.h"
 #include "game/turn.h"
@@ -80,7 +81,7 @@ const GhostLine& VisibleGhostLine() {
   static const GhostLine kNone;
   static Cache cache;
   if (!GhostsWanted()) return kNone;
-  PublishedVariant variant = EngineVariant();
+  PublishedVariant variant = GameVariant();
   const SceneBoard& board = Board();
   if (!cache.valid || cache.side != board.SideToMove || cache.board != board.Squares ||
       cache.variant.root != variant.root || cache.variant.side != variant.side ||

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/engine.h"
+#include "game/game_analysis.h"
 
 namespace vellara {
 

@@ -17,6 +17,7 @@
 #include "game/settings.h"
 #include "game/turn.h"
 #include "gfx/scene_viewport.h"
+#include "ui/input.h"
 #include "ui/presentation.h"
 #include "ui/scene.h"
 
@@ -29,6 +30,8 @@ class NoAnalysis final : public GameAnalysis {
   void Stop() override {}
   std::optional<EngineMove> BestMove() override { return std::nullopt; }
   bool Finished() override { return false; }
+  std::string VariantText() override { return {}; }
+  PublishedVariant Variant() override { return {}; }
 };
 
 template <typename HitTest>

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "game/board.h"
 #include "game/turn.h"
 #include "ui/audio_cues.h"
@@ -47,7 +47,7 @@ void StartPlaying(SceneThreads& threads, AudioLog& log) {
   SceneReady();
   NewGame();
   AnalyseForComputer();
-  ASSERT_TRUE(AnalysisRunning());
+  ASSERT_TRUE(Analysis::Instance().AnalysisRunning());
   ASSERT_TRUE(log.playing);
 }
 
@@ -59,7 +59,7 @@ TEST(SceneThreads, AnExceptionOutOfTheSceneStopsBothThreads) {
     throw std::runtime_error("out of the scene's run");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_FALSE(AnalysisRunning());
+  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
   EXPECT_FALSE(log.playing);
   EXPECT_EQ(log.stops, 1);
   EXPECT_TRUE(log.destroyed);
@@ -71,7 +71,7 @@ TEST(SceneThreads, StopIsIdempotentAndSafeFromAnotherThread) {
   StartPlaying(threads, log);
   std::thread other([&] { threads.Stop(); });
   other.join();
-  EXPECT_FALSE(AnalysisRunning());
+  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
   EXPECT_TRUE(log.destroyed);
   EXPECT_EQ(threads.Audio(), nullptr);
   threads.Stop();

@@ -2,7 +2,7 @@
 # renderer), and the launcher picture and program icon decoded.
 add_executable(content_pictures_tests pictures_test.cpp)
 target_include_directories(content_pictures_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/gfx)
-target_link_libraries(content_pictures_tests PRIVATE vellara_gfx vellara_ui_core GTest::gtest
+target_link_libraries(content_pictures_tests PRIVATE vellara_gfx vellara_ui GTest::gtest
                       GTest::gtest_main)
 target_compile_definitions(content_pictures_tests PRIVATE
                            VELLARA_CONTENT_DIR="${VELLARA_CONTENT_DIR}")

@@ -15,7 +15,7 @@
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 
 namespace vellara {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/movegen.h"
 #include "test_support.h"
 
@@ -14,6 +14,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Fen;
 using testing::ScopedVellaraMode;
+
+// The program's one analysis.
+Analysis& analysis = Analysis::Instance();
 
 // Polls until the condition holds; false after a generous bound (the analysis thread runs
 // at the lowest priority, so a loaded machine may be slow).
@@ -35,10 +38,10 @@ bool IsLegalIn(const std::string& fen, const EngineMove& move) {
 
 class AnalysisThreadTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetGameBoard(&board_); }
+  void SetUp() override { analysis.SetGameBoard(&board_); }
   void TearDown() override {
-    StopAnalysis();
-    SetGameBoard(nullptr);
+    analysis.StopAnalysis();
+    analysis.SetGameBoard(nullptr);
   }
   void Show(const std::string& fen) {
     const FenPosition position = Fen(fen);
@@ -51,25 +54,25 @@ constexpr const char* kItalian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP
 
 TEST_F(AnalysisThreadTest, ALegalMoveIsAvailableAsSoonAsTheAnalysisHasBegun) {
   Show(kItalian);
-  StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return EngineBestMove().has_value(); }));
-  EXPECT_TRUE(IsLegalIn(kItalian, *EngineBestMove()));
-  ASSERT_TRUE(WaitFor([] { return CompletedAnalysisSteps() >= 1; }));
-  StopAnalysis();
-  EXPECT_TRUE(IsLegalIn(kItalian, *EngineBestMove()));
-  EXPECT_FALSE(EngineVariantText().empty());
+  analysis.StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.EngineBestMove().has_value(); }));
+  EXPECT_TRUE(IsLegalIn(kItalian, *analysis.EngineBestMove()));
+  ASSERT_TRUE(WaitFor([] { return analysis.CompletedAnalysisSteps() >= 1; }));
+  analysis.StopAnalysis();
+  EXPECT_TRUE(IsLegalIn(kItalian, *analysis.EngineBestMove()));
+  EXPECT_FALSE(analysis.EngineVariantText().empty());
 }
 
 TEST_F(AnalysisThreadTest, ARestartNeverHandsOutThePreviousPositionsMove) {
   Show(kItalian);
-  StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return EngineBestMove().has_value(); }));
+  analysis.StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.EngineBestMove().has_value(); }));
   // Checkmated side to move: the new analysis ends with "Mate" and no valid move.
   Show("3R2k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1");
-  RestartAnalysis();
-  EXPECT_FALSE(EngineBestMove().has_value());
-  ASSERT_TRUE(WaitFor([] { return EngineVariantText() == "Mate"; }));
-  EXPECT_FALSE(EngineBestMove().has_value());
+  analysis.RestartAnalysis();
+  EXPECT_FALSE(analysis.EngineBestMove().has_value());
+  ASSERT_TRUE(WaitFor([] { return analysis.EngineVariantText() == "Mate"; }));
+  EXPECT_FALSE(analysis.EngineBestMove().has_value());
 }
 
 TEST_F(AnalysisThreadTest, DecidedPositionsEndWithMateOrDraw) {
@@ -82,53 +85,53 @@ TEST_F(AnalysisThreadTest, DecidedPositionsEndWithMateOrDraw) {
                         Case{"8/8/3k4/8/8/4K3/8/8 w - - 0 1", "Draw"}}) {
     SCOPED_TRACE(c.fen);
     Show(c.fen);
-    RestartAnalysis();
-    ASSERT_TRUE(WaitFor([&] { return EngineVariantText() == c.text; }));
-    EXPECT_FALSE(EngineBestMove().has_value());
+    analysis.RestartAnalysis();
+    ASSERT_TRUE(WaitFor([&] { return analysis.EngineVariantText() == c.text; }));
+    EXPECT_FALSE(analysis.EngineBestMove().has_value());
   }
   // The empty board with no side, as before the first game.
   board_.Set(BoardSnapshot{}, 0);
-  RestartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return EngineVariantText() == "Draw"; }));
+  analysis.RestartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.EngineVariantText() == "Draw"; }));
 }
 
 TEST_F(AnalysisThreadTest, StopEndsADeepStepAndNothingIsRecordedAfterwards) {
   Show(kItalian);
-  StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return CompletedAnalysisSteps() >= 2; }));
+  analysis.StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.CompletedAnalysisSteps() >= 2; }));
   // Raise the flag as StopAnalysis does, but look while the thread may still run: the
   // step in progress is abandoned (never counted) and records nothing more. The brief
   // pause lets a publish that began before the flag was raised complete first.
-  TheEngine().stop.store(true);
+  analysis.RequestStop();
   std::this_thread::sleep_for(2ms);
-  const int steps = CompletedAnalysisSteps();
-  const std::optional<EngineMove> move = EngineBestMove();
-  const std::string text = EngineVariantText();
+  const int steps = analysis.CompletedAnalysisSteps();
+  const std::optional<EngineMove> move = analysis.EngineBestMove();
+  const std::string text = analysis.EngineVariantText();
   for (int i = 0; i < 25; ++i) {
     std::this_thread::sleep_for(2ms);
-    EXPECT_EQ(EngineBestMove(), move);
-    EXPECT_EQ(EngineVariantText(), text);
+    EXPECT_EQ(analysis.EngineBestMove(), move);
+    EXPECT_EQ(analysis.EngineVariantText(), text);
   }
-  StopAnalysis();
-  EXPECT_FALSE(AnalysisRunning());
-  EXPECT_EQ(CompletedAnalysisSteps(), steps);
-  EXPECT_EQ(EngineBestMove(), move);
-  EXPECT_EQ(EngineVariantText(), text);
+  analysis.StopAnalysis();
+  EXPECT_FALSE(analysis.AnalysisRunning());
+  EXPECT_EQ(analysis.CompletedAnalysisSteps(), steps);
+  EXPECT_EQ(analysis.EngineBestMove(), move);
+  EXPECT_EQ(analysis.EngineVariantText(), text);
 }
 
 TEST_F(AnalysisThreadTest, TheTextStaysThePreviousOneUntilTheNewAnalysisRecords) {
   Show("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
-  StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return EngineVariantText() == "Rd8+  Mate in 1"; }));
+  analysis.StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.EngineVariantText() == "Rd8+  Mate in 1"; }));
   Show(kItalian);
-  RestartAnalysis();
+  analysis.RestartAnalysis();
   // Every look until the new analysis records is the old text; after that, a variation
   // of the new one with its score. Never empty, never a mix.
-  std::string text = EngineVariantText();
+  std::string text = analysis.EngineVariantText();
   const auto deadline = std::chrono::steady_clock::now() + 20s;
   while (text == "Rd8+  Mate in 1" && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(100us);
-    text = EngineVariantText();
+    text = analysis.EngineVariantText();
   }
   ASSERT_NE(text, "Rd8+  Mate in 1");
   EXPECT_EQ(text.find("Mate in 1"), std::string::npos) << text;
@@ -138,32 +141,32 @@ TEST_F(AnalysisThreadTest, TheTextStaysThePreviousOneUntilTheNewAnalysisRecords)
 
 TEST_F(AnalysisThreadTest, FixedStepsRefuseWhileAnAnalysisSearches) {
   Show(kItalian);
-  StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return EngineBestMove().has_value(); }));
+  analysis.StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.EngineBestMove().has_value(); }));
   const FenPosition mate = Fen("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
-  EXPECT_FALSE(RunFixedSteps(mate.snapshot, mate.side, 1));
-  EXPECT_EQ(EngineVariantText().find("Rd8+"), std::string::npos);
+  EXPECT_FALSE(analysis.RunFixedSteps(mate.snapshot, mate.side, 1));
+  EXPECT_EQ(analysis.EngineVariantText().find("Rd8+"), std::string::npos);
   // Once stopped, the searcher is free again and the stop flag no longer holds it back.
-  StopAnalysis();
-  EXPECT_TRUE(RunFixedSteps(mate.snapshot, mate.side, 1));
-  EXPECT_EQ(EngineVariantText(), "Rd8+  Mate in 1");
+  analysis.StopAnalysis();
+  EXPECT_TRUE(analysis.RunFixedSteps(mate.snapshot, mate.side, 1));
+  EXPECT_EQ(analysis.EngineVariantText(), "Rd8+  Mate in 1");
   // An analysis that ended by itself leaves the searcher free as well.
   Show("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
-  StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return AnalysisFinished(); }));
-  EXPECT_TRUE(RunFixedSteps(mate.snapshot, mate.side, 1));
+  analysis.StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.AnalysisFinished(); }));
+  EXPECT_TRUE(analysis.RunFixedSteps(mate.snapshot, mate.side, 1));
 }
 
 TEST_F(AnalysisThreadTest, VellaraModeChangedMidAnalysisReachesTheRunningSearch) {
   // Only the queen's knight jump Qf7 mates here.
   ScopedVellaraMode mode(false);
   Show("6rk/6pp/3Q4/8/8/8/8/6K1 w - - 0 1");
-  StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return CompletedAnalysisSteps() >= 1; }));
-  EXPECT_EQ(EngineVariantText().find("Mate in 1"), std::string::npos);
+  analysis.StartAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.CompletedAnalysisSteps() >= 1; }));
+  EXPECT_EQ(analysis.EngineVariantText().find("Mate in 1"), std::string::npos);
   mode.Set(true);
-  ASSERT_TRUE(WaitFor([] { return EngineVariantText() == "Qf7+  Mate in 1"; }));
-  StopAnalysis();
+  ASSERT_TRUE(WaitFor([] { return analysis.EngineVariantText() == "Qf7+  Mate in 1"; }));
+  analysis.StopAnalysis();
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/analysis.h"
 #include "engine/bench_positions.h"
-#include "engine/engine.h"
 #include "engine/notation.h"
 #include "engine/random.h"
 #include "engine/search.h"
@@ -16,6 +16,9 @@
 
 namespace vellara {
 namespace {
+
+// The program's one analysis.
+Analysis& analysis = Analysis::Instance();
 
 struct BenchOutcome {
   std::uint64_t nodes;
@@ -43,27 +46,27 @@ const BenchOutcome kOutcomes[] = {
 };
 
 TEST(BenchSearchTest, FixedSeedGivesTheSameTreeTextAndDraws) {
-  TheEngine().stop.store(false);
+  analysis.ClearStop();
   SetFixedRandomSeed(kBenchSeed);
   std::uint64_t totalNodes = 0;
   std::size_t index = 0;
   for (const BenchPosition& bench : kBenchPositions) {
     SCOPED_TRACE(bench.name);
     const FenPosition position = testing::Fen(bench.fen);
-    TheSearchCounters() = {};
+    analysis.Counters() = {};
     std::string texts;  // the published text after each step
-    ASSERT_TRUE(RunFixedSteps(position.snapshot, position.side, kBenchSteps, [&texts](int step) {
-      texts += (step > 1 ? " | " : "") + EngineVariantText();
-    }));
-    const SearchCounters counts = TheSearchCounters();
+    ASSERT_TRUE(analysis.RunFixedSteps(
+        position.snapshot, position.side, kBenchSteps,
+        [&texts](int step) { texts += (step > 1 ? " | " : "") + analysis.EngineVariantText(); }));
+    const SearchCounters counts = analysis.Counters();
     totalNodes += counts.nodes;
-    const std::optional<EngineMove> best = EngineBestMove();
+    const std::optional<EngineMove> best = analysis.EngineBestMove();
     ASSERT_TRUE(best);
     ASSERT_LT(index, std::size(kOutcomes));
     const BenchOutcome& expected = kOutcomes[index++];
     EXPECT_EQ(counts.nodes, expected.nodes);
     EXPECT_EQ(counts.evaluations, expected.evaluations);
-    EXPECT_EQ(TheSearcher().RootBestScore, expected.score);
+    EXPECT_EQ(analysis.Searcher().RootBestScore, expected.score);
     EXPECT_EQ(CoordinateText(*best), expected.bestMove);
     EXPECT_EQ(texts, expected.texts);
   }

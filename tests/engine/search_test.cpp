@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/evaluate.h"
 #include "engine/movegen.h"
 #include "engine/random.h"
@@ -15,6 +15,9 @@ namespace {
 
 using testing::CellAt;
 using testing::Fen;
+
+// The program's one analysis.
+Analysis& analysis = Analysis::Instance();
 
 // Nodes of two deepening steps on the Italian position with seed 99.
 constexpr std::uint64_t kItalianTwoStepNodes = 15399;
@@ -28,27 +31,22 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TheEngine().stop.store(false);
-    ClearPublished();
-    TheSearchCounters() = {};
+    analysis.ClearStop();
+    analysis.ClearPublished();
+    analysis.Counters() = {};
   }
   void TearDown() override {
-    TheEngine().stop.store(false);
+    analysis.ClearStop();
     SetFixedRandomSeed(std::nullopt);
-  }
-  static void ClearPublished() {
-    std::lock_guard<std::mutex> hold(TheEngine().publishLock);
-    TheEngine().bestMove.reset();
-    TheEngine().text.clear();
   }
   static void Steps(const std::string& fen, int steps) {
     const FenPosition position = Fen(fen);
-    RunFixedSteps(position.snapshot, position.side, steps);
+    analysis.RunFixedSteps(position.snapshot, position.side, steps);
   }
   // Prepares the root as an analysis does, without searching.
   static void Root(const std::string& fen, int leafDepth, int fullWidthDepth) {
     const FenPosition position = Fen(fen);
-    AlphaBeta& s = TheSearcher();
+    AlphaBeta& s = analysis.Searcher();
     s.rootSide = position.side;
     LoadPosition(s.rootPosition, position.snapshot, position.side);
     s.alpha = kRootAlpha;
@@ -82,22 +80,22 @@ TEST_F(SearchTest, LeafEvaluationIsMaterialPlusNoiseOnTheBlondesSide) {
   }
   // At a leaf the search returns it from the side to move's view.
   Root("startpos", 2, 2);
-  const SearchResult blondes = Search(kBlondes, 2, kRootAlpha, kRootBeta);
+  const SearchResult blondes = analysis.Search(kBlondes, 2, kRootAlpha, kRootBeta);
   EXPECT_GE(blondes.score, 0);
   EXPECT_LE(blondes.score, 64);
   EXPECT_EQ(blondes.variation, "");
-  const SearchResult brunettes = Search(kBrunettes, 2, kRootAlpha, kRootBeta);
+  const SearchResult brunettes = analysis.Search(kBrunettes, 2, kRootAlpha, kRootBeta);
   EXPECT_GE(brunettes.score, -64);
   EXPECT_LE(brunettes.score, 0);
 }
 
 TEST_F(SearchTest, MateInOneIsFoundAndPublished) {
   Steps("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 1);
-  EXPECT_EQ(TheSearcher().RootBestScore, 999);
-  const std::string text = EngineVariantText();
+  EXPECT_EQ(analysis.Searcher().RootBestScore, 999);
+  const std::string text = analysis.EngineVariantText();
   EXPECT_TRUE(EndsWith(text, "Mate in 1")) << text;
   EXPECT_EQ(text, "Rd8+  Mate in 1");
-  const std::optional<EngineMove> best = EngineBestMove();
+  const std::optional<EngineMove> best = analysis.EngineBestMove();
   ASSERT_TRUE(best);
   EXPECT_EQ(best->from, CellAt("d1"));
   EXPECT_EQ(best->to, CellAt("d8"));
@@ -106,53 +104,54 @@ TEST_F(SearchTest, MateInOneIsFoundAndPublished) {
 TEST_F(SearchTest, EveryMoveAllowingMateScoresMateInTwo) {
   // The Brunettes' only move Kb8 allows Rh8 mate.
   Steps("k7/8/1K6/8/8/8/8/7R b - - 0 1", 1);
-  EXPECT_EQ(TheSearcher().RootBestScore, -998);
-  EXPECT_EQ(EngineVariantText(), "Kb8 Rh8+  Mate in 2");
+  EXPECT_EQ(analysis.Searcher().RootBestScore, -998);
+  EXPECT_EQ(analysis.EngineVariantText(), "Kb8 Rh8+  Mate in 2");
 }
 
 TEST_F(SearchTest, BeingStalematedScoresAboveAnyMaterial) {
   Root("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", 8, 2);
-  EXPECT_EQ(Search(kBrunettes, 2, kRootAlpha, kRootBeta).score, 1003);
+  EXPECT_EQ(analysis.Search(kBrunettes, 2, kRootAlpha, kRootBeta).score, 1003);
   // So the root prefers any other move to the stalemating Qf7: here it mates instead.
   Steps("7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", 1);
-  const std::optional<EngineMove> best = EngineBestMove();
+  const std::optional<EngineMove> best = analysis.EngineBestMove();
   ASSERT_TRUE(best);
   EXPECT_FALSE(best->to == CellAt("f7"));
-  EXPECT_GT(TheSearcher().RootBestScore, 900);
+  EXPECT_GT(analysis.Searcher().RootBestScore, 900);
 }
 
 TEST_F(SearchTest, CapturingTheKingScoresAtOnce) {
   // The Brunettes king stands in check with the Blondes to move.
   Root("4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", 8, 2);
-  EXPECT_EQ(Search(kBlondes, 3, kRootAlpha, kRootBeta).score, 1003);
+  EXPECT_EQ(analysis.Search(kBlondes, 3, kRootAlpha, kRootBeta).score, 1003);
 }
 
 TEST_F(SearchTest, AStopFlagSetBeforehandReturnsWithoutPublishing) {
   Root("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 8, 2);
-  TheEngine().stop.store(true);
-  RootSearch();
-  EXPECT_FALSE(EngineBestMove());
-  EXPECT_EQ(EngineVariantText(), "");
-  EXPECT_EQ(TheSearchCounters().nodes, 0u);
-  EXPECT_EQ(TheSearcher().rootVariation, "");
+  analysis.RequestStop();
+  analysis.RootSearch();
+  EXPECT_FALSE(analysis.EngineBestMove());
+  EXPECT_EQ(analysis.EngineVariantText(), "");
+  EXPECT_EQ(analysis.Counters().nodes, 0u);
+  EXPECT_EQ(analysis.Searcher().rootVariation, "");
 }
 
 TEST_F(SearchTest, FixedStepsClearAStopFlagLeftFromAnEarlierStop) {
-  TheEngine().stop.store(true);  // as StopAnalysis leaves it
-  ASSERT_TRUE(RunFixedSteps(Fen("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1").snapshot, kBlondes, 1));
-  EXPECT_EQ(EngineVariantText(), "Rd8+  Mate in 1");
-  EXPECT_GT(TheSearchCounters().nodes, 0u);
+  analysis.RequestStop();  // as StopAnalysis leaves it
+  ASSERT_TRUE(
+      analysis.RunFixedSteps(Fen("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1").snapshot, kBlondes, 1));
+  EXPECT_EQ(analysis.EngineVariantText(), "Rd8+  Mate in 1");
+  EXPECT_GT(analysis.Counters().nodes, 0u);
 }
 
 TEST_F(SearchTest, DeepeningStepsRunFromEightAndTwoUpToTheBufferCapacity) {
   std::vector<std::pair<int, int>> seen;
   const FenPosition position = Fen("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
-  RunFixedSteps(position.snapshot, position.side, 3, [&seen](int) {
-    seen.emplace_back(TheSearcher().LeafDepth, TheSearcher().FullWidthDepth);
+  analysis.RunFixedSteps(position.snapshot, position.side, 3, [&seen](int) {
+    seen.emplace_back(analysis.Searcher().LeafDepth, analysis.Searcher().FullWidthDepth);
   });
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{8, 2}, {9, 3}, {10, 4}}));
 
-  AlphaBeta& s = TheSearcher();
+  AlphaBeta& s = analysis.Searcher();
   s.LeafDepth = 1024;
   s.FullWidthDepth = 1018;
   DeepenStep(s);
@@ -166,9 +165,9 @@ TEST_F(SearchTest, DeepeningStepsRunFromEightAndTwoUpToTheBufferCapacity) {
 TEST_F(SearchTest, TheDeepestNodesUseTheLastMoveBufferAndNothingBeyond) {
   // Depth 1024 has the last buffer: its 20 children at 1025 are leaves.
   Root("startpos", kMaxLeafDepth, kMaxLeafDepth);
-  Search(kBlondes, kMaxSearchDepth, kRootAlpha, kRootBeta);
-  EXPECT_EQ(TheSearchCounters().nodes, 21u);
-  EXPECT_EQ(TheSearchCounters().evaluations, 20u);
+  analysis.Search(kBlondes, kMaxSearchDepth, kRootAlpha, kRootBeta);
+  EXPECT_EQ(analysis.Counters().nodes, 21u);
+  EXPECT_EQ(analysis.Counters().evaluations, 20u);
 }
 
 TEST_F(SearchTest, ADepthOutsideOneToTheLeafHasNoMoveBuffer) {
@@ -184,73 +183,73 @@ TEST_F(SearchTest, ADepthOutsideOneToTheLeafHasNoMoveBuffer) {
                        Case{5000, 4000, 1, 1}, Case{8, 0, 0, 0}, Case{8, -7, 0, 0}}) {
     SCOPED_TRACE(::testing::Message() << "leaf " << c.leafDepth << ", depth " << c.depth);
     Root("startpos", c.leafDepth, c.leafDepth);
-    TheSearchCounters() = {};
-    const SearchResult result = Search(kBlondes, c.depth, kRootAlpha, kRootBeta);
-    EXPECT_EQ(TheSearchCounters().nodes, c.nodes);
-    EXPECT_EQ(TheSearchCounters().evaluations, c.evaluations);
+    analysis.Counters() = {};
+    const SearchResult result = analysis.Search(kBlondes, c.depth, kRootAlpha, kRootBeta);
+    EXPECT_EQ(analysis.Counters().nodes, c.nodes);
+    EXPECT_EQ(analysis.Counters().evaluations, c.evaluations);
     EXPECT_EQ(result.variation, "");
     if (c.evaluations == 1) {
       EXPECT_GE(result.score, 0);
       EXPECT_LE(result.score, 64);
     }
   }
-  EXPECT_FALSE(EngineBestMove());
+  EXPECT_FALSE(analysis.EngineBestMove());
 }
 
 TEST_F(SearchTest, TheFirstOfEqualRootMovesStaysRecordedWithinAStep) {
   // Ra8 and Rd8 both mate (999). The a1 rook has the lower slot, so Ra8 comes first; Rd8
   // only equals it and must not replace it within the step.
   Steps("6k1/5ppp/8/8/8/8/5PPP/R2R2K1 w - - 0 1", 1);
-  EXPECT_EQ(TheSearcher().RootBestScore, 999);
-  EXPECT_EQ(EngineVariantText(), "Ra8+  Mate in 1");
-  ASSERT_TRUE(EngineBestMove());
-  EXPECT_EQ(EngineBestMove()->from, CellAt("a1"));
+  EXPECT_EQ(analysis.Searcher().RootBestScore, 999);
+  EXPECT_EQ(analysis.EngineVariantText(), "Ra8+  Mate in 1");
+  ASSERT_TRUE(analysis.EngineBestMove());
+  EXPECT_EQ(analysis.EngineBestMove()->from, CellAt("a1"));
   // The next step meets Ra8's 999 again first; an equal score may replace the record
   // across steps, but Rd8 still only ties within the step.
   Steps("6k1/5ppp/8/8/8/8/5PPP/R2R2K1 w - - 0 1", 2);
-  EXPECT_EQ(EngineVariantText(), "Ra8+  Mate in 1");
+  EXPECT_EQ(analysis.EngineVariantText(), "Ra8+  Mate in 1");
 }
 
 TEST_F(SearchTest, RootMovesAreRecordedOnlyAtOrAboveTheBestEarlierScore) {
   Root("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1", 8, 2);
-  TheSearcher().RootBestScore = 1000;  // above any score this root can reach
-  RootSearch();
-  EXPECT_FALSE(EngineBestMove());
-  EXPECT_EQ(TheSearcher().RootBestScore, 1000);
-  EXPECT_EQ(TheSearcher().rootVariation, "Rd8+ ");  // the step's own line is still returned
+  analysis.Searcher().RootBestScore = 1000;  // above any score this root can reach
+  analysis.RootSearch();
+  EXPECT_FALSE(analysis.EngineBestMove());
+  EXPECT_EQ(analysis.Searcher().RootBestScore, 1000);
+  EXPECT_EQ(analysis.Searcher().rootVariation, "Rd8+ ");  // the step's own line is still returned
 
-  TheSearcher().RootBestScore = 999;  // an equal score replaces the recorded move
-  RootSearch();
-  ASSERT_TRUE(EngineBestMove());
-  EXPECT_EQ(EngineBestMove()->to, CellAt("d8"));
-  EXPECT_EQ(TheSearcher().bestLine, "Rd8+ ");
+  analysis.Searcher().RootBestScore = 999;  // an equal score replaces the recorded move
+  analysis.RootSearch();
+  ASSERT_TRUE(analysis.EngineBestMove());
+  EXPECT_EQ(analysis.EngineBestMove()->to, CellAt("d8"));
+  EXPECT_EQ(analysis.Searcher().bestLine, "Rd8+ ");
 }
 
 TEST_F(SearchTest, SelectiveZoneEvaluatesUnflaggedMovesInsteadOfPlayingThem) {
   // Depth 1 is beyond a full-width depth of 0 and no starting move carries a flag: the
   // node plays nothing and takes one evaluation per move.
   Root("startpos", 10, 0);
-  const SearchResult result = Search(kBlondes, 1, kRootAlpha, kRootBeta);
-  EXPECT_EQ(TheSearchCounters().nodes, 1u);
-  EXPECT_EQ(TheSearchCounters().evaluations, 20u);
+  const SearchResult result = analysis.Search(kBlondes, 1, kRootAlpha, kRootBeta);
+  EXPECT_EQ(analysis.Counters().nodes, 1u);
+  EXPECT_EQ(analysis.Counters().evaluations, 20u);
   EXPECT_GE(result.score, 0);
   EXPECT_LE(result.score, 64);
   EXPECT_EQ(result.variation, "");
-  EXPECT_FALSE(EngineBestMove());
+  EXPECT_FALSE(analysis.EngineBestMove());
 }
 
 TEST_F(SearchTest, AFixedSeedRepeatsTheSearchNodeForNode) {
   const char* fen = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w - - 4 4";
   SetFixedRandomSeed(99);
   Steps(fen, 2);
-  const SearchCounters first = TheSearchCounters();
-  const std::string firstLine = TheSearcher().bestLine;
-  TheSearchCounters() = {};
+  const SearchCounters first = analysis.Counters();
+  const std::string firstLine = analysis.Searcher().bestLine;
+  analysis.Counters() = {};
   SetFixedRandomSeed(99);
   Steps(fen, 2);
-  EXPECT_EQ(TheSearchCounters().nodes, first.nodes);
-  EXPECT_EQ(TheSearchCounters().evaluations, first.evaluations);
-  EXPECT_EQ(TheSearcher().bestLine, firstLine);
+  EXPECT_EQ(analysis.Counters().nodes, first.nodes);
+  EXPECT_EQ(analysis.Counters().evaluations, first.evaluations);
+  EXPECT_EQ(analysis.Searcher().bestLine, firstLine);
   // The figure is a signature of the search: it changes only when the search does.
   EXPECT_EQ(first.nodes, kItalianTwoStepNodes);
 }

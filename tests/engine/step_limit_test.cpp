@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "test_support.h"
 
 namespace vellara {
@@ -12,9 +12,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The program's one analysis.
+Analysis& analysis = Analysis::Instance();
+
 bool WaitUntilFinished(std::chrono::seconds bound = 20s) {
   const auto deadline = std::chrono::steady_clock::now() + bound;
-  while (!AnalysisFinished()) {
+  while (!analysis.AnalysisFinished()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(1ms);
   }
@@ -23,10 +26,10 @@ bool WaitUntilFinished(std::chrono::seconds bound = 20s) {
 
 class StepLimitTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetGameBoard(&board_); }
+  void SetUp() override { analysis.SetGameBoard(&board_); }
   void TearDown() override {
-    StopAnalysis();
-    SetGameBoard(nullptr);
+    analysis.StopAnalysis();
+    analysis.SetGameBoard(nullptr);
   }
   void Show(const std::string& fen) {
     const FenPosition position = testing::Fen(fen);
@@ -41,38 +44,38 @@ TEST_F(StepLimitTest, TheAnalysisEndsAfterItsLastStep) {
   Show(kItalian);
   for (int limit : {1, 2, 3}) {
     SCOPED_TRACE(limit);
-    RestartAnalysis(limit);
+    analysis.RestartAnalysis(limit);
     ASSERT_TRUE(WaitUntilFinished());
-    EXPECT_EQ(CompletedAnalysisSteps(), limit);
+    EXPECT_EQ(analysis.CompletedAnalysisSteps(), limit);
     std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(CompletedAnalysisSteps(), limit);  // and deepens no further
-    ASSERT_TRUE(EngineBestMove().has_value());
+    EXPECT_EQ(analysis.CompletedAnalysisSteps(), limit);  // and deepens no further
+    ASSERT_TRUE(analysis.EngineBestMove().has_value());
     auto position = testing::Load(kItalian);
     bool legal = false;
     for (int i = 0; i < MoveCount(*position); ++i)
-      legal |= MoveAt(*position, i) == *EngineBestMove();
+      legal |= MoveAt(*position, i) == *analysis.EngineBestMove();
     EXPECT_TRUE(legal);
   }
 }
 
 TEST_F(StepLimitTest, ARestartedOrStoppedAnalysisHasNotFinished) {
   Show(kItalian);
-  StartAnalysis(1);
+  analysis.StartAnalysis(1);
   ASSERT_TRUE(WaitUntilFinished());
-  RestartAnalysis();  // no limit: deepens until stopped
-  EXPECT_FALSE(AnalysisFinished());
+  analysis.RestartAnalysis();  // no limit: deepens until stopped
+  EXPECT_FALSE(analysis.AnalysisFinished());
   std::this_thread::sleep_for(50ms);
-  EXPECT_FALSE(AnalysisFinished());
-  StopAnalysis();
-  EXPECT_FALSE(AnalysisFinished());
+  EXPECT_FALSE(analysis.AnalysisFinished());
+  analysis.StopAnalysis();
+  EXPECT_FALSE(analysis.AnalysisFinished());
 }
 
 TEST_F(StepLimitTest, ADecidedPositionFinishesAtOnce) {
   Show("7k/6Q1/6K1/8/8/8/8/8 b - - 0 1");  // the Brunettes are mated
-  StartAnalysis(3);
+  analysis.StartAnalysis(3);
   ASSERT_TRUE(WaitUntilFinished());
-  EXPECT_EQ(EngineVariantText(), "Mate");
-  EXPECT_FALSE(EngineBestMove().has_value());
+  EXPECT_EQ(analysis.EngineVariantText(), "Mate");
+  EXPECT_FALSE(analysis.EngineBestMove().has_value());
 }
 
 }  // namespace

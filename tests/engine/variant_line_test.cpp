@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/make_move.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
@@ -18,10 +18,13 @@ namespace {
 
 using testing::Fen;
 
+// The program's one analysis.
+Analysis& analysis = Analysis::Instance();
+
 class VariantLineTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    TheEngine().stop.store(false);
+    analysis.ClearStop();
     SetFixedRandomSeed(7);
   }
   void TearDown() override { SetFixedRandomSeed(std::nullopt); }
@@ -46,15 +49,16 @@ void ExpectPlayable(const PublishedVariant& variant) {
 TEST_P(VariantLineTest, MovesSpellTheTextAndPlayFromTheRoot) {
   const FenPosition start = Fen(GetParam());
   int checked = 0;
-  RunFixedSteps(start.snapshot, start.side, 2, [&](int) {
-    const PublishedVariant variant = EngineVariant();
+  analysis.RunFixedSteps(start.snapshot, start.side, 2, [&](int) {
+    const PublishedVariant variant = analysis.EngineVariant();
     EXPECT_EQ(variant.root, start.snapshot);
     EXPECT_EQ(variant.side, start.side);
     ASSERT_FALSE(variant.moves.empty());
     std::string spelled;
     for (const EngineMove& move : variant.moves) spelled += MoveText(move) + " ";
-    EXPECT_EQ(EngineVariantText(), spelled + " " + ScoreText(TheSearcher().RootBestScore));
-    EXPECT_EQ(variant.moves.front(), EngineBestMove().value_or(EngineMove{}));
+    EXPECT_EQ(analysis.EngineVariantText(),
+              spelled + " " + ScoreText(analysis.Searcher().RootBestScore));
+    EXPECT_EQ(variant.moves.front(), analysis.EngineBestMove().value_or(EngineMove{}));
     ExpectPlayable(variant);
     ++checked;
   });

@@ -7,6 +7,7 @@
 #include "game/turn.h"
 #include "scene_doubles.h"
 #include "ui/presentation.h"
+#include "ui/status_text.h"
 
 namespace vellara {
 namespace {

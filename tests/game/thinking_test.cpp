@@ -9,6 +9,7 @@
 #include "scene_doubles.h"
 #include "ui/input.h"
 #include "ui/presentation.h"
+#include "ui/status_text.h"
 
 namespace vellara {
 namespace {

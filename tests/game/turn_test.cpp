@@ -4,10 +4,13 @@
 
 #include "game/board.h"
 #include "game/clock.h"
+#include "game/game_events.h"
 #include "game/settings.h"
 #include "scene_doubles.h"
 #include "ui/input.h"
 #include "ui/presentation.h"
+#include "ui/scene_events.h"
+#include "ui/status_text.h"
 
 namespace vellara {
 namespace {
@@ -48,6 +51,18 @@ TEST_F(TurnTest, SelectionRules) {
   ClickSquare(Sq("f3"));
   EXPECT_FALSE(Game().SlideRunning);
   EXPECT_EQ(GetSquare(Sq("g1")), 2);
+}
+
+TEST_F(TurnTest, WithNobodyListeningTheGamePlaysOnUnseenAndUnheard) {
+  SetGameEvents(nullptr);
+  Scene().PortraitZoom = 1.0;
+  PlayerMove(Sq("e2"), Sq("e4"));
+  EXPECT_EQ(GetSquare(Sq("e4")), 1);
+  EXPECT_EQ(GetSquare(Sq("e2")), 0);
+  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_DOUBLE_EQ(Scene().PortraitZoom, 1.0);  // no zoom on the pick
+  EXPECT_TRUE(audio.effects.empty());           // no cue on the pick or the landing
+  SetGameEvents(&SceneEvents());
 }
 
 TEST_F(TurnTest, OffTheBoardClickOnlyClearsTheHover) {

@@ -8,14 +8,15 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "audio/game_audio.h"
+#include "common/board_geometry.h"
 #include "engine/types.h"
 #include "game/game_analysis.h"
 #include "game/timer1.h"
 #include "ui/application.h"
-#include "ui/board_geometry.h"
 
 namespace vellara::testing {
 
@@ -61,6 +62,8 @@ class ScriptedAnalysis final : public GameAnalysis {
   void Stop() override;
   std::optional<EngineMove> BestMove() override;
   bool Finished() override { return running && finished; }
+  std::string VariantText() override { return variantText; }
+  PublishedVariant Variant() override { return variant; }
 
   int restarts = 0;
   int stops = 0;
@@ -69,6 +72,8 @@ class ScriptedAnalysis final : public GameAnalysis {
   bool finished = false;               // the running analysis has reached its step limit
   bool withhold = false;               // as if nothing were published yet
   std::optional<EngineMove> scripted;  // used once
+  std::string variantText;             // the best variant as published
+  PublishedVariant variant;            // and its line as moves
 };
 
 // Square number of a name such as "e1".

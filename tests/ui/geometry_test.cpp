@@ -5,7 +5,7 @@
 #include "game/board.h"
 #include "game/settings.h"
 #include "scene_doubles.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 
 namespace vellara {

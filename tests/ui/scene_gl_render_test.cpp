@@ -28,7 +28,7 @@
 #include "platform/video/sdl_display.h"
 #include "scene_doubles.h"
 #include "synthetic_content.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/scene_render.h"
 #include "ui/screens.h"

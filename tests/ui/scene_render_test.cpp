@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/notation.h"
 #include "game/board.h"
 #include "game/settings.h"
 #include "game/turn.h"
 #include "recorded_frame.h"
 #include "scene_doubles.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/screens.h"
 
@@ -404,7 +403,8 @@ TEST_F(SceneRenderTest, GhostsStandAmongTheFiguresAndTheirMarkersOverThem) {
     SetSideToMove(static_cast<Army>(-Board().SideToMove));
   }
   testing::SetUpBoard({{"e1", 6}, {"e8", -6}, {"a2", 1}}, kBlondes);
-  PublishAnalysis(line.moves.front(), "a4 Ke7  +0", line);
+  analysis.variantText = "a4 Ke7  +0";
+  analysis.variant = line;
   EXPECT_EQ(Frame().SpritesOf("vellara_piece_2").size(), 3u);  // "Best Variant" is "No"
   Settings().BestVariant = 1;
   const auto frame = Frame();

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/analysis.h"
 #include "engine/position.h"
 #include "game/board.h"
 #include "game/clock.h"
@@ -20,6 +20,7 @@
 #include "ui/input.h"
 #include "ui/presentation.h"
 #include "ui/scene.h"
+#include "ui/status_text.h"
 
 namespace vellara {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 // Polls until the analysis has published a move for the board, at most five seconds.
 bool WaitForPublishedMove() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!EngineBestMove()) {
+  while (!Analysis::Instance().EngineBestMove()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -37,7 +38,7 @@ bool WaitForPublishedMove() {
 // Polls until the analysis has published `text`, at most five seconds.
 bool WaitForText(const std::string& text) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (EngineVariantText() != text) {
+  while (Analysis::Instance().EngineVariantText() != text) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -130,9 +131,9 @@ TEST_F(SceneThreadTest, ACompleteGameFromPlayGameToRematch) {
   }
   ASSERT_EQ(Game().turnState, TurnState::GameOver) << halfMoves;
   EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
-  EXPECT_NE(GameBoardState(), kPlayOn);
+  EXPECT_NE(Analysis::Instance().GameBoardState(), kPlayOn);
   EXPECT_EQ(StatusText().rfind("Game Over. ", 0), 0u);
-  const bool mate = GameBoardState() == kCheckmate;
+  const bool mate = Analysis::Instance().GameBoardState() == kCheckmate;
   // The end's analysis runs for the best-variant line only: on at once when it is chosen.
   BestVariantSwitch();
   EXPECT_TRUE(WaitForText(mate ? "Mate" : "Draw"));
@@ -179,15 +180,15 @@ TEST_F(SceneThreadTest, TakeBackHandsThePlayerTheComputersArmy) {
 TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
   std::mt19937 random(5);
   StartFromMenu();
-  EXPECT_FALSE(AnalysisRunning());  // nobody needs one on the player's turn
-  CycleDifficulty();                // "Easy"
+  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());  // nobody needs one on the player's turn
+  CycleDifficulty();                                     // "Easy"
   PlayersTurn(random);
   ASSERT_EQ(Game().turnState, TurnState::ComputerThinking);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!AnalysisFinished() && std::chrono::steady_clock::now() < deadline)
+  while (!Analysis::Instance().AnalysisFinished() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(AnalysisFinished());
-  EXPECT_EQ(CompletedAnalysisSteps(), kLevelSteps[0]);
+  ASSERT_TRUE(Analysis::Instance().AnalysisFinished());
+  EXPECT_EQ(Analysis::Instance().CompletedAnalysisSteps(), kLevelSteps[0]);
   int ticks = 0;
   while (Game().turnState == TurnState::ComputerThinking && ticks < kLevelCeilingTicks) {
     TimerProcess();
@@ -197,13 +198,13 @@ TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
   ASSERT_EQ(Game().turnState, TurnState::ComputerSlides);
   FinishSlides();
   EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
-  EXPECT_FALSE(AnalysisRunning());
+  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
   // The best variant brings the player's analysis at once, and takes it away again.
   BestVariantSwitch();
-  EXPECT_TRUE(AnalysisRunning());
+  EXPECT_TRUE(Analysis::Instance().AnalysisRunning());
   EXPECT_TRUE(WaitForPublishedMove());
   BestVariantSwitch();
-  EXPECT_FALSE(AnalysisRunning());
+  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
 }
 
 TEST_F(SceneThreadTest, SoakOfRandomInput) {
@@ -292,10 +293,10 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
         ASSERT_EQ(Board().SideToMove, expected) << game << ":" << event;
       }
       if (g.turnState == TurnState::GameOver) {
-        ASSERT_NE(GameBoardState(), kPlayOn);
+        ASSERT_NE(Analysis::Instance().GameBoardState(), kPlayOn);
       }
       if (g.turnState == TurnState::ComputerThinking) {
-        ASSERT_EQ(GameBoardState(), kPlayOn);
+        ASSERT_EQ(Analysis::Instance().GameBoardState(), kPlayOn);
       }
       if (g.turnState == TurnState::ComputerSlides) {
         ASSERT_TRUE(g.SlideRunning);
@@ -309,7 +310,7 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
   EXPECT_GT(computerMoves, 20);
   EXPECT_GT(gamesOver, 0);
   SceneClose();
-  EXPECT_FALSE(AnalysisRunning());
+  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
 }
 
 }  // namespace

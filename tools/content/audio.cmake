@@ -3,14 +3,7 @@
 #   ${CMAKE_BINARY_DIR}/content/sounds/sound_1.wav ... sound_7.wav
 #   ${CMAKE_BINARY_DIR}/content/audio_manifest.txt
 
-# Debian's interpreter, where python3-numpy lives (an interpreter earlier on PATH may lack it).
-find_program(VELLARA_CONTENT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-find_program(VELLARA_CONTENT_PYTHON python3 REQUIRED)
-execute_process(COMMAND ${VELLARA_CONTENT_PYTHON} -c "import numpy" RESULT_VARIABLE numpy_missing
-                OUTPUT_QUIET ERROR_QUIET)
-if(numpy_missing)
-  message(FATAL_ERROR "${VELLARA_CONTENT_PYTHON} has no numpy: run scripts/bootstrap")
-endif()
+vellara_require_python(numpy "import numpy")
 find_program(VELLARA_FLUIDSYNTH fluidsynth REQUIRED)
 find_program(VELLARA_LAME lame REQUIRED)
 find_file(VELLARA_SOUNDFONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts

@@ -20,6 +20,8 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+from pictures.records import pack_image
+
 FIRST = 32
 LAST = 126
 COLUMNS = 16
@@ -105,8 +107,8 @@ def main():
     glyphs = args.output + ".glyphs"
     # Pure white glyphs need only their alpha (format 10); a halo needs colour (format 5).
     pixel_format = "5" if halo > 0 else "10"
-    subprocess.run([args.pack, "image", glyphs, sheet_path, "--pattern", f"{width}x{height}",
-                    "--count", str(len(metrics)), "--format", pixel_format], check=True)
+    pack_image(args.pack, glyphs, [sheet_path], (width, height), count=len(metrics),
+               pixel_format=pixel_format)
     advances = ",".join(str(advance) for _, advance, _ in metrics)
     subprocess.run([args.pack, "font", args.output, glyphs, "--advances", advances,
                     "--first", str(FIRST), "--spacing", "0"], check=True)

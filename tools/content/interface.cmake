@@ -7,11 +7,8 @@
 # records are made by the target content_interface alone (the packing waits for it), so
 # that no two targets run the same rasterising step at once.
 
-execute_process(COMMAND ${VELLARA_CONTENT_PYTHON} -c "import PIL.ImageFont, PIL.features; import sys; sys.exit(not PIL.features.check('freetype2'))"
-                RESULT_VARIABLE pil_missing OUTPUT_QUIET ERROR_QUIET)
-if(pil_missing)
-  message(FATAL_ERROR "${VELLARA_CONTENT_PYTHON} has no PIL with FreeType: run scripts/bootstrap")
-endif()
+vellara_require_python("PIL with FreeType"
+  "import PIL.ImageFont, PIL.features; import sys; sys.exit(not PIL.features.check('freetype2'))")
 
 set(font_dirs /usr/share/fonts/opentype/linux-libertine /usr/share/fonts/truetype/dejavu
     /usr/share/wine/fonts)
@@ -45,7 +42,8 @@ function(vellara_font key face size output)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
     COMMAND ${VELLARA_CONTENT_PYTHON} -B ${interface_tools}/fonts.py ${face} ${size} ${output}
             --pack $<TARGET_FILE:vellara-pack> --sheet ${VELLARA_INTERFACE_DIR}/${key}.png ${halo}
-    DEPENDS ${interface_tools}/fonts.py ${face} vellara-pack
+    DEPENDS ${interface_tools}/fonts.py ${interface_tools}/pictures/records.py ${face}
+            vellara-pack
     COMMENT "Rasterising ${key}"
     VERBATIM)
 endfunction()
@@ -80,7 +78,8 @@ foreach(image timer button window_1 cursor)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VELLARA_INTERFACE_DIR}
     COMMAND ${VELLARA_CONTENT_PYTHON} -B ${interface_tools}/interface_art.py ${image} ${record}
             --pack $<TARGET_FILE:vellara-pack> --sheet ${VELLARA_INTERFACE_DIR}/${image}.png
-    DEPENDS ${interface_tools}/interface_art.py ${interface_tools}/art.py vellara-pack
+    DEPENDS ${interface_tools}/interface_art.py ${interface_tools}/art.py
+            ${interface_tools}/pictures/records.py vellara-pack
     COMMENT "Drawing ${image}"
     VERBATIM)
   vellara_content_record(KEY ${image} KIND image FILE ${record} DEPENDS content_interface)

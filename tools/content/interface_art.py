@@ -10,12 +10,12 @@ The sheet is kept as a PNG (beside OUTPUT or at --sheet) and packed with
 
 import argparse
 import os
-import subprocess
 import sys
 
 import numpy as np
 
 import art
+from pictures.records import pack_image
 
 # Palette: warm woods, bronze trim, ivory and ebony pieces.
 WALNUT_LIGHT = (0.36, 0.22, 0.12)
@@ -342,8 +342,7 @@ def main():
     image, (pw, ph), count = MAKERS[args.name]()
     sheet_path = args.sheet or os.path.splitext(args.output)[0] + ".png"
     image.save(sheet_path, optimize=False)
-    subprocess.run([args.pack, "image", args.output, sheet_path, "--pattern", f"{pw}x{ph}",
-                    "--count", str(count), "--format", "5"], check=True)
+    pack_image(args.pack, args.output, [sheet_path], (pw, ph), count=count, pixel_format=5)
 
 
 if __name__ == "__main__":

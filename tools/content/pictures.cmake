@@ -9,11 +9,7 @@
 # which all build trees share; each render depends only on its own sources.
 
 find_program(VELLARA_POVRAY povray REQUIRED)
-execute_process(COMMAND ${VELLARA_CONTENT_PYTHON} -c "import PIL" RESULT_VARIABLE pil_missing
-                OUTPUT_QUIET ERROR_QUIET)
-if(pil_missing)
-  message(FATAL_ERROR "${VELLARA_CONTENT_PYTHON} has no PIL: run scripts/bootstrap")
-endif()
+vellara_require_python(PIL "import PIL")
 find_file(VELLARA_TITLE_FONT P052-Bold.otf PATHS /usr/share/fonts/opentype/urw-base35
           NO_DEFAULT_PATH REQUIRED)
 find_file(VELLARA_DIAGRAM_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu
@@ -32,8 +28,10 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${pic_cache} ${pic_work}
   COMMAND vellara-geometry ${pic_work}/geometry.json
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${pic_work}/geometry.json ${pic_cache}/geometry.json
-  DEPENDS ${PROJECT_SOURCE_DIR}/src/ui/board_geometry.cpp
-          ${PROJECT_SOURCE_DIR}/src/ui/board_geometry.h
+  DEPENDS ${PROJECT_SOURCE_DIR}/src/common/board_geometry.cpp
+          ${PROJECT_SOURCE_DIR}/src/common/board_geometry.h
+          ${PROJECT_SOURCE_DIR}/src/ui/sprite_geometry.cpp
+          ${PROJECT_SOURCE_DIR}/src/ui/sprite_geometry.h
           ${PROJECT_SOURCE_DIR}/tools/geometry/main.cpp
   COMMENT "Exporting the board geometry"
   VERBATIM)

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "about.h"
+#include "engine/analysis.h"
 #include "engine/bench_positions.h"
-#include "engine/engine.h"
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/perft.h"
@@ -28,6 +28,9 @@ namespace {
 
 using namespace vellara;
 using Clock = std::chrono::steady_clock;
+
+// The program's one analysis.
+Analysis& analysis = Analysis::Instance();
 
 constexpr const char* kUsage =
     "usage: vellara-engine perft DEPTH [FEN|startpos] [--divide] [--vellara]\n"
@@ -151,7 +154,7 @@ int RunPerft(const std::vector<std::string>& words) {
 int RunBench() {
   ApplyVellara(false);
   SetFixedRandomSeed(kBenchSeed);
-  AlphaBeta& searcher = TheSearcher();
+  AlphaBeta& searcher = analysis.Searcher();
   std::uint64_t totalNodes = 0;
   std::uint64_t totalEvaluations = 0;
   double totalSeconds = 0;
@@ -159,17 +162,17 @@ int RunBench() {
   for (const BenchPosition& bench : kBenchPositions) {
     const FenResult fen = ParseFen(bench.fen);
     if (!fen.position) return Fail("bench position " + std::to_string(index) + ": " + fen.error);
-    TheSearchCounters() = {};
+    analysis.Counters() = {};
     const auto start = Clock::now();
     auto stepStart = start;
     double lastStepSeconds = 0;
-    RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps, [&](int) {
+    analysis.RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps, [&](int) {
       const auto now = Clock::now();
       lastStepSeconds = std::chrono::duration<double>(now - stepStart).count();
       stepStart = now;
     });
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const SearchCounters counts = TheSearchCounters();
+    const SearchCounters counts = analysis.Counters();
     std::printf(
         "%2d %-15s nodes %9llu  evaluations %10llu  time %7.3f s  last step %7.3f s  nps %9.0f  "
         "%s\n",
@@ -208,14 +211,14 @@ int RunAnalyse(const std::vector<std::string>& words) {
   ApplyVellara(args.vellara);
 
   FixedBoardProvider board(fen.position->snapshot, fen.position->side);
-  SetGameBoard(&board);
-  StartAnalysis();
+  analysis.SetGameBoard(&board);
+  analysis.StartAnalysis();
   const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
   std::string shown;
   while (Clock::now() < deadline) {
-    const std::string text = EngineVariantText();
+    const std::string text = analysis.EngineVariantText();
     if (text != shown) {
-      const int step = CompletedAnalysisSteps() + 1;
+      const int step = analysis.CompletedAnalysisSteps() + 1;
       std::cout << "step " << step << " (" << 7 + step << ", " << 1 + step << "): " << text
                 << std::endl;
       shown = text;
@@ -223,10 +226,10 @@ int RunAnalyse(const std::vector<std::string>& words) {
     if (text == "Mate" || text == "Draw") break;  // decided: the analysis has ended
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  StopAnalysis();
-  const std::optional<EngineMove> best = EngineBestMove();
-  SetGameBoard(nullptr);
-  std::cout << "completed steps " << CompletedAnalysisSteps() << "\n";
+  analysis.StopAnalysis();
+  const std::optional<EngineMove> best = analysis.EngineBestMove();
+  analysis.SetGameBoard(nullptr);
+  std::cout << "completed steps " << analysis.CompletedAnalysisSteps() << "\n";
   std::cout << "bestmove " << (best ? CoordinateText(*best) : std::string("(none)")) << std::endl;
   return 0;
 }

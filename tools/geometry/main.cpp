@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 
 namespace vellara {
 namespace {

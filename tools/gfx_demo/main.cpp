@@ -12,6 +12,7 @@
 #include <png.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "gfx/asset_archive.h"
+#include "gfx/canvas_effects.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_device.h"
 #include "gfx/gfx_font.h"
@@ -190,41 +192,49 @@ int Show(const std::string& description, int frames, const std::string& screensh
   }
   if (fullScreen) device.SetWindowed(false);
 
+  // The effects of the scaled discs below the ring, left to right.
+  std::string effectsLabel = "EFFECTS:";
+  const char* gap = " ";
+  for (const std::uint32_t effect : {kEffectAdd, kEffectDarken, kEffectSubtract, kEffectCopy}) {
+    effectsLabel += gap + std::to_string(effect);
+    gap = "  ";
+  }
+
   int step = 0, frame = 0;
   bool running = true;
   device.OnRender = [&](GfxDevice&) {
-    canvas.DrawPatternScaled(*backdrop, 0, 0, 0, 2.0f, 1);
+    canvas.DrawPatternScaled(*backdrop, 0, 0, 0, 2.0f, kEffectCopy);
     // A ring of discs, ordinary transparency.
     for (int i = 0; i < 8; ++i) {
       const double a = step * 0.02 + i * 3.14159265 / 4;
       canvas.DrawPattern(*discs, i, static_cast<float>(480 + 220 * std::cos(a)),
-                         static_cast<float>(330 + 120 * std::sin(a)), 1284);
+                         static_cast<float>(330 + 120 * std::sin(a)), kEffectBlend);
     }
     // The same discs: additive glow, darkening and subtraction, scaled.
-    canvas.DrawPatternScaled(*discs, 5, 60, 520, 2.0f, 260);
-    canvas.DrawPatternScaled(*discs, 5, 200, 520, 2.0f, 1280);
-    canvas.DrawPatternScaled(*discs, 2, 340, 520, 2.0f, 65796);
-    canvas.DrawPatternScaled(*discs, 4, 480, 520, 2.0f, 1);
+    canvas.DrawPatternScaled(*discs, 5, 60, 520, 2.0f, kEffectAdd);
+    canvas.DrawPatternScaled(*discs, 5, 200, 520, 2.0f, kEffectDarken);
+    canvas.DrawPatternScaled(*discs, 2, 340, 520, 2.0f, kEffectSubtract);
+    canvas.DrawPatternScaled(*discs, 4, 480, 520, 2.0f, kEffectCopy);
     // Rectangles with several effects.
-    canvas.FillRectColor(650, 520, 150, 60, 0xFF0000FFu, 1);
-    canvas.FillRectColor(700, 550, 150, 60, 0x8000FF00u, 1284);
-    canvas.FillRectColor(750, 580, 150, 60, 0xFFFF0000u, 260);
-    canvas.FillRectColor(800, 610, 150, 60, 0xFF333333u, 65796);
-    canvas.FillRectColor(0, 700, 1024, 68, 0xA0000000u, 1280);
+    canvas.FillRectColor(650, 520, 150, 60, 0xFF0000FFu, kEffectCopy);
+    canvas.FillRectColor(700, 550, 150, 60, 0x8000FF00u, kEffectBlend);
+    canvas.FillRectColor(750, 580, 150, 60, 0xFFFF0000u, kEffectAdd);
+    canvas.FillRectColor(800, 610, 150, 60, 0xFF333333u, kEffectSubtract);
+    canvas.FillRectColor(0, 700, 1024, 68, 0xA0000000u, kEffectDarken);
     // A fan of antialiased lines, colour running from yellow to red.
     for (int i = 0; i <= 16; ++i) {
       const double a = i * 3.14159265 / 32;
       canvas.DrawLine(900, 200, static_cast<float>(900 - 120 * std::cos(a)),
-                      static_cast<float>(200 + 120 * std::sin(a)), 0xFF00FFFFu, 0xFF0000FFu, 1284);
+                      static_cast<float>(200 + 120 * std::sin(a)), 0xFF00FFFFu, 0xFF0000FFu,
+                      kEffectBlend);
     }
     canvas.PrintText(*font, "VELLARA CHESS - GRAPHICS DEMO", 24, 24, 0xFFFFFFFFu, 0xFF00FFFFu,
-                     1284);
+                     kEffectBlend);
     canvas.PrintText(*font, "#$FF0000FFPATTERNS, &$FFFF8040TEXT, LINES AND RECTANGLES", 24, 60,
-                     0xFFFFFFFFu, 0xFFFFFFFFu, 1284);
-    canvas.PrintText(*font, "EFFECTS: 260  1280  65796  1", 60, 660, 0xFFFFFFFFu, 0xFF999999u,
-                     1284);
+                     0xFFFFFFFFu, 0xFFFFFFFFu, kEffectBlend);
+    canvas.PrintText(*font, effectsLabel, 60, 660, 0xFFFFFFFFu, 0xFF999999u, kEffectBlend);
     canvas.PrintText(*font, "FRAME " + std::to_string(frame) + "  STEP " + std::to_string(step), 24,
-                     716, 0xFF00FF00u, 0xFF008000u, 260);
+                     716, 0xFF00FF00u, 0xFF008000u, kEffectAdd);
   };
   timer.SetSpeed(60);
   timer.SetMaxFPS(200);

@@ -2,7 +2,7 @@
 
 #include "game/board.h"
 #include "game/settings.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/render/render_context.h"
 

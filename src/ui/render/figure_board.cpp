@@ -6,7 +6,7 @@
 #include "game/board.h"
 #include "game/turn.h"
 #include "gfx/gfx_canvas.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/render/ghost_figures.h"
 #include "ui/render/render_context.h"

@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/engine.h"
 #include "game/board.h"
-#include "game/clock.h"
+#include "game/game_analysis.h"
 #include "game/settings.h"
 #include "game/turn.h"
 #include "gfx/gfx_canvas.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/render/classic_board.h"
 #include "ui/render/figure_board.h"
@@ -20,6 +19,7 @@
 #include "ui/render/screen_layers.h"
 #include "ui/scene_render.h"
 #include "ui/status_notice.h"
+#include "ui/status_text.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -92,7 +92,7 @@ void DrawGameScreen(const RenderContext& r) {
   DrawMoveCard(r);
   if (settings.ClassicBoard > 1) DrawClassicBoard(r);
   if (settings.BestVariant == 1) {
-    r.ShadowText(3, std::string(kBestVariantPrefix) + EngineVariantText(), 17, 688, kShadowGrey,
+    r.ShadowText(3, std::string(kBestVariantPrefix) + GameVariantText(), 17, 688, kShadowGrey,
                  0xFFFFFFFFu);
   }
   DrawToolbar(r);

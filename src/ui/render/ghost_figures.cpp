@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/board.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/render/render_context.h"
 #include "ui/variant_ghosts.h"

@@ -7,7 +7,7 @@
 #include "engine/settings_query.h"
 #include "game/turn.h"
 #include "gfx/gfx_canvas.h"
-#include "ui/board_geometry.h"
+#include "ui/sprite_geometry.h"
 #include "ui/move_diagram.h"
 #include "ui/presentation.h"
 #include "ui/render/render_context.h"

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gfx/canvas_effects.h"
+
 namespace vellara {
 
 class GfxCanvas;
@@ -13,13 +15,6 @@ class GfxFont;
 class GfxImage;
 class GfxImages;
 class GfxFonts;
-
-// The blending the scene uses, by their effect codes.
-inline constexpr std::uint32_t kEffectCopy = 1;          // replaces, alpha included
-inline constexpr std::uint32_t kEffectAdd = 260;         // adds the source times its alpha
-inline constexpr std::uint32_t kEffectDarken = 1280;     // darkens by the source alpha
-inline constexpr std::uint32_t kEffectBlend = 1284;      // transparency
-inline constexpr std::uint32_t kEffectSubtract = 65796;  // subtracts the source colour
 
 class RenderContext {
  public:
@@ -33,7 +28,7 @@ class RenderContext {
                      std::uint32_t effect) const;
   void FillRect(int left, int top, int width, int height, std::uint32_t colour,
                 std::uint32_t effect) const;
-  // A filled disc of horizontal spans around (cx, cy), effect 1284.
+  // A filled disc of horizontal spans around (cx, cy), kEffectBlend.
   void FillDisc(int cx, int cy, int radius, std::uint32_t colour) const;
   // PatternScaled with every texel multiplied by `colour` (its alpha makes it see-through).
   void PatternTinted(std::string_view image, int pattern, double x, double y, double scale,
@@ -43,9 +38,9 @@ class RenderContext {
   // The pen's advance over the text in the font, 0 when it cannot be printed.
   int TextWidth(int font, std::string_view text) const;
 
-  // Text in one colour, effect 1284.
+  // Text in one colour, kEffectBlend.
   void Text(int font, std::string_view text, int x, int y, std::uint32_t colour) const;
-  // Text with separate top and bottom colours, effect 1284.
+  // Text with separate top and bottom colours, kEffectBlend.
   void Text(int font, std::string_view text, int x, int y, std::uint32_t top,
             std::uint32_t bottom) const;
   // The text first at (x + 1, y + 1) in `shadow`, then at (x, y) in `colour`.

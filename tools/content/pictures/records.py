@@ -1,4 +1,5 @@
-"""Writes image records through vellara-pack from PNG sheets."""
+"""Writes image records through vellara-pack from PNG sheets: the one place that builds the
+"vellara-pack image" command, for the pictures and for the fonts and interface art."""
 
 import os
 import subprocess

@@ -1,14 +1,9 @@
-// pi_digits OUTPUT: writes the initial Blowfish tables, the first 1042 32-bit words of pi's
-// fractional hexadecimal digits, as a C++ initialiser list. Computed at build time so that
-// the game does not spend a tenth of a second on them at every start.
-#include <array>
-#include <cstdint>
-#include <cstdio>
+#include "pi_tables.h"
+
 #include <vector>
 
+namespace vellara::embed {
 namespace {
-
-constexpr std::size_t kTableWords = 18 + 4 * 256;
 
 // Fixed-point numbers as big-endian arrays of 32-bit words: word 0 is the integer part,
 // the rest the fraction.
@@ -68,6 +63,8 @@ Fixed ArcTanInverse(std::uint32_t x, std::size_t words) {
   return sum;
 }
 
+}  // namespace
+
 std::array<std::uint32_t, kTableWords> ComputePiTables() {
   constexpr std::size_t kGuard = 4;
   const std::size_t words = 1 + kTableWords + kGuard;
@@ -82,19 +79,4 @@ std::array<std::uint32_t, kTableWords> ComputePiTables() {
   return tables;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: pi_digits OUTPUT\n");
-    return 2;
-  }
-  std::FILE* out = std::fopen(argv[1], "w");
-  if (!out) return 1;
-  const auto tables = ComputePiTables();
-  for (std::size_t i = 0; i < tables.size(); ++i) {
-    std::fprintf(out, "0x%08Xu,%s", static_cast<unsigned>(tables[i]), i % 6 == 5 ? "\n" : " ");
-  }
-  std::fprintf(out, "\n");
-  return std::fclose(out) == 0 ? 0 : 1;
-}
+}  // namespace vellara::embed

@@ -1,8 +1,6 @@
-#include "ui/board_geometry.h"
+#include "common/board_geometry.h"
 
 #include <cmath>
-
-#include "ui/presentation.h"
 
 namespace vellara {
 namespace {
@@ -74,22 +72,6 @@ constexpr std::array<SquareCorners, 64> kFigureBoard = {{
     {{470, 535}, {441, 597}, {520, 619}, {543, 552}},  // h1
 }};
 
-constexpr std::array<Point, 13> kPieceAnchors = {{
-    {54, 174},
-    {47, 173},
-    {27, 169},
-    {39, 174},
-    {42, 174},
-    {49, 169},
-    {0, 0},
-    {43, 171},
-    {34, 180},
-    {28, 175},
-    {32, 173},
-    {46, 188},
-    {35, 173},
-}};
-
 // Ties to even, the rounding of the scene's arithmetic.
 int Round(double v) {
   return static_cast<int>(std::nearbyint(v));
@@ -133,44 +115,6 @@ Point SquareCentre(int square, Point origin) {
   const SquareCorners& q = kFigureBoard[static_cast<std::size_t>(square - 1)];
   return {q.left.x + Round((q.right.x - q.left.x) / 2.0) + origin.x,
           q.top.y + Round((q.bottom.y - q.top.y) / 2.0) + origin.y};
-}
-
-double RowScale(int y) {
-  return (0.6 + (y - 314) / 785.0) * Scene().FigureScale;
-}
-
-int PiecePattern(int code) {
-  if (code > 0) return code - 1;
-  if (code < 0) return -code + 5;
-  return 5;
-}
-
-Point PieceAnchor(int code) {
-  if (code < -6 || code > 6) return {};
-  return kPieceAnchors[static_cast<std::size_t>(code + 6)];
-}
-
-FigurePlacement PlaceFigure(int code, Point stand) {
-  const double k = RowScale(stand.y);
-  const Point anchor = PieceAnchor(code);
-  return {{stand.x - Round(anchor.x * k), stand.y - Round(anchor.y * k)}, k};
-}
-
-int ClassicBoardPattern(int style, int orientation) {
-  if (style != 2 && style != 3) return -1;
-  const int base = style == 2 ? 0 : 2;
-  return orientation == 1 ? base + 1 : base;
-}
-
-PointF ClassicPiecePosition(int square, int orientation, int size) {
-  const double f = size / 100.0;
-  const int q = square - 1;
-  const int file = q % 8;
-  const int row = q / 8;
-  const int column = orientation == 1 ? 7 - file : file;
-  const int line = orientation == 1 ? 7 - row : row;
-  return {kClassicBoardTopLeft.x + 40.0 * f + 90.0 * column * f,
-          kClassicBoardTopLeft.y + 40.0 * f + 90.0 * line * f};
 }
 
 }  // namespace vellara

@@ -1,0 +1,40 @@
+// The perspective figure board's squares in scene pixels, the only board that takes clicks:
+// which square a point lies in, and the point a figure on a square stands on. The game's
+// clicks and slides and the scene's drawing both work on it.
+#pragma once
+
+#include <array>
+
+namespace vellara {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend constexpr bool operator==(const Point&, const Point&) = default;
+};
+
+struct PointF {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// A figure-board square for background 1: the corners with the least y, least x, greatest y
+// and greatest x.
+struct SquareCorners {
+  Point top;
+  Point left;
+  Point bottom;
+  Point right;
+};
+
+// Squares 1 (a8) .. 64 (h1) at index square - 1.
+const std::array<SquareCorners, 64>& FigureBoardTable();
+
+// The square containing the scene point when the board is shifted by `origin`, 0 if none.
+// Squares are tested in order 1..64, so where neighbours overlap the lower number wins.
+int SquareAtPoint(int x, int y, Point origin);
+
+// The point a figure on `square` stands on; (0, 0) for a square outside 1..64.
+Point SquareCentre(int square, Point origin);
+
+}  // namespace vellara

@@ -1,0 +1,35 @@
+// What the game reports as it goes, for the presentation to show and sound: a piece picked,
+// a move started, landed, taken back or replayed, a promotion chosen, the end of the game.
+// The game says what happened and nothing of how it looks or sounds. The scene installs its
+// answers; without them the game goes on unseen and unheard.
+#pragma once
+
+#include "engine/types.h"
+
+namespace vellara {
+
+class GameEvents {
+ public:
+  virtual ~GameEvents() = default;
+  // The player picked one of his pieces that has a legal move (BoardClick).
+  virtual void PiecePicked() = 0;
+  // The computer starts sliding the move it chose (StartComputerMove).
+  virtual void ComputerMoveStarted(bool capture) = 0;
+  // A sliding piece, the player's or the computer's, arrived on its square (FinishSlide).
+  virtual void PieceLanded() = 0;
+  // MoveBack took a move back; MoveForward replayed one.
+  virtual void MoveTakenBack() = 0;
+  virtual void MoveReplayed() = 0;
+  // The player chose the piece a pawn promotes to (ChoosePromotion).
+  virtual void PromotionChosen() = 0;
+  // The game is over with `result` kCheckmate or kDraw: reached by a move (AfterMove), or
+  // again by replaying one (`replayed`, MoveForward).
+  virtual void GameEnded(PositionState result, bool replayed) = 0;
+};
+
+// nullptr: nobody listens.
+void SetGameEvents(GameEvents* events);
+// The installed listener, or one that ignores everything.
+GameEvents& Events();
+
+}  // namespace vellara

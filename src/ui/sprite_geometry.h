@@ -1,0 +1,34 @@
+// Where the scene draws the pieces' sprites: the figures' scale by row and their anchors on
+// the figure board, the sprite pattern of each piece code, and the small classic board's
+// layout.
+#pragma once
+
+#include "common/board_geometry.h"
+
+namespace vellara {
+
+// Scale of a figure whose anchor stands at scene row y, for the current FigureScale.
+double RowScale(int y);
+
+// Pattern 0..11 in every piece image: white pawn..king 0..5, black pawn..king 6..11; 5 for 0.
+int PiecePattern(int code);
+
+// Pixel of the unscaled figure sprite that stands on the square's centre; (0, 0) for 0 and
+// for codes outside -6..6.
+Point PieceAnchor(int code);
+
+// Top-left corner and scale of a figure sprite standing at `stand`.
+struct FigurePlacement {
+  Point topLeft;
+  double scale = 0.0;
+};
+FigurePlacement PlaceFigure(int code, Point stand);
+
+// Classic board: the "classic" pattern for style 2 (Wood) or 3 (Marble) and orientation
+// 1 or 2; -1 when no board is drawn (style 1 or a value outside the table).
+int ClassicBoardPattern(int style, int orientation);
+inline constexpr PointF kClassicBoardTopLeft = {10.0, 64.0};
+// Top-left corner of the "piece_2" sprite of `square` at size percent `size`.
+PointF ClassicPiecePosition(int square, int orientation, int size);
+
+}  // namespace vellara
