@@ -55,7 +55,7 @@ void SetUpGame(std::initializer_list<Placed> pieces) {
     Board().Squares = squares;
     Board().SideToMove = kBlondes;
   }
-  Game().turnState = TurnState::PlayerMove;
+  Game().turnState = TurnState::kPlayerMove;
   AnalyseForPlayer();
 }
 

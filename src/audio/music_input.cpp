@@ -162,7 +162,7 @@ std::size_t MusicInput::Read(std::span<std::uint8_t> out) {
 bool MusicInput::OpenLocked() {
   std::unique_ptr<DecodedStream> stream = decoder_.Open(fileName_);
   if (!stream) return false;
-  const PcmFormat format = ChooseRichestFormat(stream->OutputFormats(), Channels, HighPrecision);
+  const PcmFormat format = ChooseRichestFormat(stream->OutputFormats(), channels, HighPrecision);
   if (format.channels == 0 || !stream->SelectFormat(format)) return false;
   if (StartSample > 0 && !stream->SeekToFrame(StartSample)) return false;
   stream_ = std::move(stream);

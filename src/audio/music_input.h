@@ -41,7 +41,7 @@ class MusicInput {
   std::int64_t StartSample = 0;
   std::int64_t EndSample = -1;  // -1: to the end of the file
   bool HighPrecision = true;
-  OutputChannels Channels = OutputChannels::cnMaxAvailable;
+  OutputChannels channels = OutputChannels::cnMaxAvailable;
 
   // Opens the file if it is not open; true when it can be decoded. Never raises.
   bool Valid();

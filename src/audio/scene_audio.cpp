@@ -72,7 +72,7 @@ std::string SceneAudio::MusicSubject() const {
 void SceneAudio::PlayEffect(int effect) {
   if (effect < 1 || effect > static_cast<int>(waves_.Count())) return;
   const auto index = static_cast<std::size_t>(effect - 1);
-  Guarded("sound effect \"" + waves_.Item(index).Name + "\"", [&] { waves_.Play(index, false); });
+  Guarded("sound effect \"" + waves_.Item(index).name + "\"", [&] { waves_.Play(index, false); });
 }
 
 void SceneAudio::PlayMusic(int track) {

@@ -66,8 +66,8 @@ std::optional<WaveData> ParseWave(std::span<const std::uint8_t> image) {
   return WaveData{*format, std::vector<std::uint8_t>(data.begin(), data.end())};
 }
 
-WaveItem::WaveItem(std::string name, std::optional<WaveData> wave)
-    : Name(std::move(name)), wave_(std::move(wave)) {}
+WaveItem::WaveItem(std::string itemName, std::optional<WaveData> wave)
+    : name(std::move(itemName)), wave_(std::move(wave)) {}
 
 void WaveItem::CreateVoices(SoundOutput& output) {
   if (!wave_ || mainVoice_ || wave_->samples.empty()) return;
@@ -84,9 +84,9 @@ void WaveItem::ReleaseVoices() {
 void WaveItem::Start(SoundBuffer& voice, bool looping) {
   voice.Stop();
   voice.Rewind();
-  voice.SetVolume(Volume);
-  voice.SetPan(Pan);
-  voice.SetFrequency(Frequency);
+  voice.SetVolume(volume);
+  voice.SetPan(pan);
+  voice.SetFrequency(frequency);
   voice.Play(looping);
 }
 
@@ -151,7 +151,7 @@ void WaveList::ReleaseVoices() {
 
 WaveItem* WaveList::Find(const std::string& name) {
   for (auto& item : items_)
-    if (item->Name == name) return item.get();
+    if (item->name == name) return item.get();
   return nullptr;
 }
 

@@ -34,14 +34,14 @@ std::optional<WaveData> ParseWave(std::span<const std::uint8_t> image);
 
 class WaveItem {
  public:
-  WaveItem(std::string name, std::optional<WaveData> wave);
+  WaveItem(std::string itemName, std::optional<WaveData> wave);
 
-  std::string Name;
+  std::string name;
   bool Looped = false;
   int MaxPlayingCount = 0;  // 0: no limit
-  float Volume = 1.0f;
-  float Pan = 0.0f;
-  int Frequency = 0;  // 0: the recorded rate
+  float volume = 1.0f;
+  float pan = 0.0f;
+  int frequency = 0;  // 0: the recorded rate
 
   bool HasWave() const { return wave_.has_value(); }
   const WaveData* Wave() const { return wave_ ? &*wave_ : nullptr; }

@@ -93,7 +93,7 @@ void ReplayMove(const EngineMove& move) {
 bool HistoryMoveAllowed() {
   const GameState& game = Game();
   if (game.SlideRunning) return false;
-  return game.turnState == TurnState::PlayerMove || game.turnState == TurnState::GameOver;
+  return game.turnState == TurnState::kPlayerMove || game.turnState == TurnState::kGameOver;
 }
 
 }  // namespace
@@ -207,14 +207,14 @@ void NewGame() {
   // computer's slide had stopped Timer1; it runs again.
   game.SlideRunning = false;
   game.PromotionChoice = 0;
-  game.EndWindowPending = false;
+  game.endWindowPending = false;
   EnableTimer1();
   HistoryClear();
   board.BlondesSeconds = 0;
   board.BrunettesSeconds = 0;
   board.MoveSeconds = 0;
   AnalyseForPlayer();
-  game.turnState = TurnState::PlayerMove;
+  game.turnState = TurnState::kPlayerMove;
 }
 
 void MoveBack() {
@@ -222,8 +222,8 @@ void MoveBack() {
   TakeBackMove(history.Entries[static_cast<std::size_t>(history.Current - 1)]);
   history.Current -= 1;
   AnalyseForPlayer();
-  Game().turnState = TurnState::PlayerMove;
-  Game().EndWindowPending = false;
+  Game().turnState = TurnState::kPlayerMove;
+  Game().endWindowPending = false;
 }
 
 void MoveForward() {
@@ -234,9 +234,9 @@ void MoveForward() {
   // Replaying into a finished game shows it over, as when the move was played.
   const PositionState state = Analysis::Instance().GameBoardState();
   if (state == kPlayOn) {
-    Game().turnState = TurnState::PlayerMove;
+    Game().turnState = TurnState::kPlayerMove;
   } else {
-    Game().turnState = TurnState::GameOver;
+    Game().turnState = TurnState::kGameOver;
     Events().GameEnded(state, true);
   }
 }

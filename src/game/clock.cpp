@@ -14,7 +14,7 @@ void ClockTick() {
     board.BrunettesSeconds += 1;
   }
   board.MoveSeconds += 1;
-  if (board.MoveSeconds >= MoveTimeLimit() && Game().turnState == TurnState::ComputerThinking) {
+  if (board.MoveSeconds >= MoveTimeLimit() && Game().turnState == TurnState::kComputerThinking) {
     StartComputerMove();
   }
 }

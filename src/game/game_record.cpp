@@ -68,7 +68,7 @@ BoardSnapshot ApplyGameMove(const BoardSnapshot& before, Army side, const Engine
 std::vector<EngineMove> MovesOnBoard() {
   const MoveHistory& history = History();
   int count = std::min<int>(history.Current, static_cast<int>(history.Entries.size()));
-  if (Game().turnState == TurnState::ChoosePromotion && count > 0) --count;
+  if (Game().turnState == TurnState::kChoosePromotion && count > 0) --count;
   if (count < 0) count = 0;
   return {history.Entries.begin(), history.Entries.begin() + count};
 }

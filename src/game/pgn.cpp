@@ -313,7 +313,7 @@ PgnGame CurrentGameRecord() {
   // The history must lead from the start to the board; a board set up some other way is
   // written as a position of its own.
   const GameState& state = Game();
-  if (!state.SlideRunning && state.turnState != TurnState::ChoosePromotion) {
+  if (!state.SlideRunning && state.turnState != TurnState::kChoosePromotion) {
     Army side = kBlondes;
     if (FinalBoard(game, side) != Board().Squares || side != Board().SideToMove) {
       game.start = Board().Squares;

@@ -19,7 +19,7 @@ void StartGameFrom(const BoardSnapshot& squares, Army side) {
   }
   RecordGameStart();
   const Army player = Settings().Army == 1 ? kBlondes : kBrunettes;
-  Game().turnState = side == player ? TurnState::PlayerMove : TurnState::ComputerThinking;
+  Game().turnState = side == player ? TurnState::kPlayerMove : TurnState::kComputerThinking;
   RestartGameAnalysis();
 }
 

@@ -69,7 +69,7 @@ void StartComputerMove() {
   DisableTimer1();
   HistoryAppend(move);
   Events().ComputerMoveStarted(move.captured != 0);
-  game.turnState = TurnState::ComputerSlides;
+  game.turnState = TurnState::kComputerSlides;
   const auto [from, to] = MoveSquares(move);
   game.SlideToSquare = to;
   game.PickedPiece = Board().SideToMove * move.kind;
@@ -120,7 +120,7 @@ void FinishSlide() {
   game.SlideRunning = false;
   PlaceArrival(game.SlideToSquare, game.ArrivalPiece, game.SlideFromSquare);
   if (std::abs(game.ArrivalPiece) == 1 && LastRank(game.SlideToSquare)) {
-    game.turnState = TurnState::ChoosePromotion;
+    game.turnState = TurnState::kChoosePromotion;
     return;
   }
   AfterMove();
@@ -144,19 +144,19 @@ void AfterMove() {
   if (result == kPlayOn) {
     Board().MoveSeconds = 0;
   } else {
-    game.turnState = TurnState::GameOver;
+    game.turnState = TurnState::kGameOver;
     Events().GameEnded(result, false);
   }
   const bool playerMoved =
-      game.turnState == TurnState::PlayerMove || game.turnState == TurnState::ChoosePromotion;
+      game.turnState == TurnState::kPlayerMove || game.turnState == TurnState::kChoosePromotion;
   if (playerMoved) {
-    game.ThinkingTicks = 0;
+    game.thinkingTicks = 0;
     AnalyseForComputer();
   } else {
     AnalyseForPlayer();
   }
-  if (game.turnState == TurnState::GameOver) return;
-  game.turnState = playerMoved ? TurnState::ComputerThinking : TurnState::PlayerMove;
+  if (game.turnState == TurnState::kGameOver) return;
+  game.turnState = playerMoved ? TurnState::kComputerThinking : TurnState::kPlayerMove;
 }
 
 void AnalyseForComputer() {
@@ -174,17 +174,18 @@ void AnalyseForPlayer() {
 void BestVariantSwitch() {
   CycleBestVariant();
   // The computer's thinking and its slide keep their analysis; the landing hands over.
-  if (game.turnState == TurnState::ComputerThinking || game.turnState == TurnState::ComputerSlides)
+  if (game.turnState == TurnState::kComputerThinking ||
+      game.turnState == TurnState::kComputerSlides)
     return;
   AnalyseForPlayer();
 }
 
 void AdvanceThinking() {
-  if (game.turnState != TurnState::ComputerThinking) return;
-  ++game.ThinkingTicks;
+  if (game.turnState != TurnState::kComputerThinking) return;
+  ++game.thinkingTicks;
   // Only the levels: "Time Limit" moves by the clock (ClockTick).
-  if (Settings().TimeLimit != 0 || game.ThinkingTicks < kMinimumThinkingTicks) return;
-  if (GameAnalysisFinished() || game.ThinkingTicks >= kLevelCeilingTicks) StartComputerMove();
+  if (Settings().TimeLimit != 0 || game.thinkingTicks < kMinimumThinkingTicks) return;
+  if (GameAnalysisFinished() || game.thinkingTicks >= kLevelCeilingTicks) StartComputerMove();
 }
 
 }  // namespace vellara

@@ -11,17 +11,17 @@
 namespace vellara {
 
 enum class TurnState : std::uint8_t {
-  PlayerMove = 0,  // also while the player's own piece slides
-  ComputerThinking = 1,
-  ComputerSlides = 2,
-  GameOver = 3,
-  ChoosePromotion = 4,
+  kPlayerMove = 0,  // also while the player's own piece slides
+  kComputerThinking = 1,
+  kComputerSlides = 2,
+  kGameOver = 3,
+  kChoosePromotion = 4,
 };
 
 inline constexpr int kSlideSpeed = 5;  // pixels per process step along the longer axis
 
 struct GameState {
-  TurnState turnState = TurnState::PlayerMove;
+  TurnState turnState = TurnState::kPlayerMove;
   int SelectedSquare = 0;  // the player's selected piece, 0 none
   int HoverSquare = 0;     // figure-board square under the pointer, 0 none
   int PickedPiece = 0;     // last piece selected, moved, taken back or replayed
@@ -36,10 +36,10 @@ struct GameState {
   Point SlidePixel;         // where the sliding piece is drawn
   int PromotionChoice = 0;  // kind 2..5 under the pointer while choosing, else 0 (the scene's
                             // PromotionHover sets it)
-  int ThinkingTicks = 0;    // process ticks since the computer's turn began
+  int thinkingTicks = 0;    // process ticks since the computer's turn began
   // The game ended away from the game screen: the scene opens its end-of-game window there
   // (OpenEndWindow). A new game and a move taken back drop it.
-  bool EndWindowPending = false;
+  bool endWindowPending = false;
 };
 
 GameState& Game();

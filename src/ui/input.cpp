@@ -167,7 +167,7 @@ void RefreshHover() {
   scene.OverlayHover = scene.overlayKind != OverlayKind::NoOverlay ? OverlayRowAt(x, y) : 0;
   scene.ToolbarHover = gameScreen ? ToolbarSlotAt(x, y) : 0;
   Game().HoverSquare = boardInPlay ? SquareAtPoint(x, y) : 0;
-  if (boardInPlay && Game().turnState == TurnState::ChoosePromotion) PromotionHover(x, y);
+  if (boardInPlay && Game().turnState == TurnState::kChoosePromotion) PromotionHover(x, y);
 }
 
 void PromotionHover(int x, int y) {
@@ -214,10 +214,10 @@ void FormMouseMove(int x, int y) {
   scene.MouseY = y;
   if (BoardInPlay()) {
     const TurnState turn = Game().turnState;
-    if (turn == TurnState::ChoosePromotion) {
+    if (turn == TurnState::kChoosePromotion) {
       PromotionHover(x, y);
     } else {
-      if (turn == TurnState::PlayerMove || turn == TurnState::ComputerThinking) {
+      if (turn == TurnState::kPlayerMove || turn == TurnState::kComputerThinking) {
         Game().HoverSquare = SquareAtPoint(x, y);
       }
       scene.ToolbarHover = ToolbarSlotAt(x, y);
@@ -232,10 +232,10 @@ void FormMouseDown(int x, int y) {
   scene.MouseX = x;
   scene.MouseY = y;
   if (BoardInPlay()) {
-    if (Game().turnState == TurnState::ChoosePromotion) {
+    if (Game().turnState == TurnState::kChoosePromotion) {
       ChoosePromotion();
     } else {
-      if (Game().turnState == TurnState::PlayerMove) BoardClick(x, y);
+      if (Game().turnState == TurnState::kPlayerMove) BoardClick(x, y);
       ToolbarAction(scene.ToolbarHover);
     }
   }
@@ -264,7 +264,7 @@ void FormKeyPress(char key) {
 void TimerProcess() {
   const HoverFollowsPointer follow;
   // A turn that begins when a slide lands this tick counts its thinking from the next.
-  const bool thinking = Game().turnState == TurnState::ComputerThinking;
+  const bool thinking = Game().turnState == TurnState::kComputerThinking;
   AnimateScene();
   if (Game().SlideRunning) AdvanceSlide();
   if (thinking) AdvanceThinking();

@@ -33,7 +33,7 @@ void SceneReady() {
   Scene().screenMode = ScreenMode::Title;
   Scene().PulseHeight = 20;
   Scene().PulseStep = -1;
-  Game().turnState = TurnState::PlayerMove;
+  Game().turnState = TurnState::kPlayerMove;
   AnalyseForPlayer();
   PlayMusic(kTitleTrack);
 }

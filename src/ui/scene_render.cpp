@@ -30,7 +30,7 @@ void DeviceRender(GfxCanvas& canvas, GfxImages& images, GfxFonts& fonts) {
   }
   DrawOverlay(r);
   // The chooser belongs to the game screen; a pending choice waits there.
-  if (scene.screenMode == ScreenMode::Game && Game().turnState == TurnState::ChoosePromotion) {
+  if (scene.screenMode == ScreenMode::Game && Game().turnState == TurnState::kChoosePromotion) {
     DrawPromotionChooser(r);
   }
   r.Pattern("cursor", 0, scene.MouseX, scene.MouseY, kEffectBlend);

@@ -50,17 +50,17 @@ void BackToMenu() {
 
 void OpenEndWindow() {
   GameState& game = Game();
-  game.EndWindowPending = Scene().screenMode != ScreenMode::Game;
-  if (game.EndWindowPending) return;
+  game.endWindowPending = Scene().screenMode != ScreenMode::Game;
+  if (game.endWindowPending) return;
   Scene().overlayKind = OverlayKind::ContinueWindow;
   Scene().OverlayHover = 0;
 }
 
 void ShowPendingEndWindow() {
   GameState& game = Game();
-  if (!game.EndWindowPending || Scene().screenMode != ScreenMode::Game) return;
-  game.EndWindowPending = false;
-  if (game.turnState == TurnState::GameOver) OpenEndWindow();
+  if (!game.endWindowPending || Scene().screenMode != ScreenMode::Game) return;
+  game.endWindowPending = false;
+  if (game.turnState == TurnState::kGameOver) OpenEndWindow();
 }
 
 }  // namespace vellara

@@ -21,15 +21,15 @@ std::string EndText() {
 
 std::string StatusText() {
   switch (Game().turnState) {
-    case TurnState::PlayerMove:
+    case TurnState::kPlayerMove:
       return std::string(kStatusPlayerMove);
-    case TurnState::ComputerThinking:
+    case TurnState::kComputerThinking:
       return std::string(kStatusThinking);
-    case TurnState::ComputerSlides:
+    case TurnState::kComputerSlides:
       return std::string(kStatusSliding);
-    case TurnState::GameOver:
+    case TurnState::kGameOver:
       return EndText();
-    case TurnState::ChoosePromotion:
+    case TurnState::kChoosePromotion:
       return std::string(kStatusSelectPiece);
   }
   return {};

@@ -74,7 +74,7 @@ bool GhostsWanted() {
   const GameState& game = Game();
   if (Settings().BestVariant != 1 || Scene().screenMode != ScreenMode::Game) return false;
   if (game.SelectedSquare != 0 || game.SlideRunning) return false;
-  return game.turnState == TurnState::PlayerMove || game.turnState == TurnState::ComputerThinking;
+  return game.turnState == TurnState::kPlayerMove || game.turnState == TurnState::kComputerThinking;
 }
 
 const GhostLine& VisibleGhostLine() {

@@ -49,7 +49,7 @@ TEST_F(BoardTest, NewGameStartsFromTheInitialPositionWithThePlayersArmy) {
     EXPECT_EQ(Game().PickedPiece, 0);
     EXPECT_EQ(History().Count, 0);
     EXPECT_FALSE(analysis.running);  // the player's turn, and no best variant to show
-    EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+    EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   }
 }
 
@@ -102,20 +102,20 @@ TEST_F(BoardTest, TakeBackAndReplayAreRefusedWhileSlidingOrThinking) {
   Apply(Sq("e2"), Sq("e4"));
   const BoardSnapshot before = Board().Squares;
   for (TurnState turn :
-       {TurnState::ComputerThinking, TurnState::ComputerSlides, TurnState::ChoosePromotion}) {
+       {TurnState::kComputerThinking, TurnState::kComputerSlides, TurnState::kChoosePromotion}) {
     Game().turnState = turn;
     MoveBack();
     EXPECT_EQ(Board().Squares, before);
   }
-  Game().turnState = TurnState::PlayerMove;
+  Game().turnState = TurnState::kPlayerMove;
   Game().SlideRunning = true;
   MoveBack();
   EXPECT_EQ(Board().Squares, before);
   Game().SlideRunning = false;
-  Game().turnState = TurnState::GameOver;
+  Game().turnState = TurnState::kGameOver;
   MoveBack();
   EXPECT_EQ(Board().Squares, kStartSnapshot);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
 }
 
 TEST_F(BoardTest, TakingBackAPromotionWithCaptureRestoresPawnAndVictim) {

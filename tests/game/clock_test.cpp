@@ -48,11 +48,11 @@ TEST_F(ClockTest, ComputerMovesOnTheTickThatReachesTheLimit) {
     NewGame();
     PlayerMove(Sq("e2"), Sq("e4"));
     PlayerMove(Sq("e2"), Sq("e4"));  // refused: it is the computer's turn
-    ASSERT_EQ(Game().turnState, TurnState::ComputerThinking);
+    ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
     Seconds(MoveTimeLimit() - 1);
-    EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+    EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
     Seconds(1);
-    EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+    EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
     FinishSlides();
   }
 }
@@ -62,7 +62,7 @@ TEST_F(ClockTest, ThePlayersTimeIsUnlimited) {
   Seconds(400);
   EXPECT_EQ(Board().MoveSeconds, 400);
   EXPECT_EQ(Board().BlondesSeconds, 400);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
 }
 
 TEST_F(ClockTest, TheComputersMoveIsMadeAwayFromTheGameScreen) {
@@ -70,31 +70,31 @@ TEST_F(ClockTest, TheComputersMoveIsMadeAwayFromTheGameScreen) {
   PlayerMove(Sq("e2"), Sq("e4"));
   Scene().screenMode = ScreenMode::Credits;
   Seconds(3);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
 }
 
 TEST_F(ClockTest, EndTextByResultAndSide) {
   testing::SetUpBoard({{"g1", 6}, {"a8", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}}, kBrunettes);
-  Game().turnState = TurnState::GameOver;
+  Game().turnState = TurnState::kGameOver;
   EXPECT_EQ(EndText(), "Game Over. Blondes wins");
   testing::SetUpBoard({{"g8", -6}, {"a1", -4}, {"h1", 6}, {"g2", 1}, {"h2", 1}}, kBlondes);
-  Game().turnState = TurnState::GameOver;
+  Game().turnState = TurnState::kGameOver;
   EXPECT_EQ(StatusText(), "Game Over. Brunettes wins");
   testing::SetUpBoard({{"e1", 6}, {"h8", -6}}, kBlondes);
-  Game().turnState = TurnState::GameOver;
+  Game().turnState = TurnState::kGameOver;
   EXPECT_EQ(StatusText(), "Game Over. Draw");
 }
 
 TEST_F(ClockTest, StatusLineByTurn) {
   StartFromMenu();
   const std::pair<TurnState, const char*> cases[] = {
-      {TurnState::PlayerMove, "Your move?"},
-      {TurnState::ComputerThinking, "Please wait. Thinking..."},
-      {TurnState::ComputerSlides, "Movemenet..."},
-      {TurnState::ChoosePromotion, "Please select piece"}};
+      {TurnState::kPlayerMove, "Your move?"},
+      {TurnState::kComputerThinking, "Please wait. Thinking..."},
+      {TurnState::kComputerSlides, "Movemenet..."},
+      {TurnState::kChoosePromotion, "Please select piece"}};
   for (const auto& [turn, text] : cases) {
     Game().turnState = turn;
     EXPECT_EQ(StatusText(), text);

@@ -39,7 +39,7 @@ TEST_F(ThinkingTest, WithoutTheBestVariantOnlyTheComputerHasAnAnalysis) {
   EXPECT_TRUE(analysis.running);
   EXPECT_EQ(analysis.stepLimit, 0);  // "Time Limit": deepens until the clock says so
   Seconds(3);
-  ASSERT_EQ(Game().turnState, TurnState::ComputerSlides);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
   EXPECT_FALSE(analysis.running);  // the move is taken: its thinking is over
   FinishSlides();
   EXPECT_FALSE(analysis.running);
@@ -76,7 +76,7 @@ TEST_F(ThinkingTest, TheBestVariantRunsThePlayersAnalysisFromTheMomentItIsOn) {
 
 TEST_F(ThinkingTest, SwitchingTheBestVariantLeavesTheComputersThinkingAlone) {
   PlayerMove(Sq("e2"), Sq("e4"));
-  ASSERT_EQ(Game().turnState, TurnState::ComputerThinking);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
   const int restarts = analysis.restarts;
   BestVariantSwitch();
   BestVariantSwitch();
@@ -101,19 +101,19 @@ TEST_F(ThinkingTest, ALevelMovesWhenItsStepIsDoneButNotBeforeASecond) {
   PlayerMove(Sq("e2"), Sq("e4"));
   analysis.finished = true;  // a step that took no time at all
   Ticks(kMinimumThinkingTicks - 1);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(StatusText(), "Please wait. Thinking...");
   Ticks(1);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
   // The next turn waits for its own step: the count starts again with it.
   PlayerMove(Sq("d2"), Sq("d4"));
   EXPECT_FALSE(analysis.finished);
   Ticks(100);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   analysis.finished = true;
   Ticks(1);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
 }
 
 TEST_F(ThinkingTest, ALevelMovesAtTheCeilingWhateverItsStepHasReached) {
@@ -121,18 +121,18 @@ TEST_F(ThinkingTest, ALevelMovesAtTheCeilingWhateverItsStepHasReached) {
   PlayerMove(Sq("e2"), Sq("e4"));
   Seconds(60);  // the clock's three hours do not come into it
   Ticks(kLevelCeilingTicks - 1);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   Ticks(1);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
 }
 
 TEST_F(ThinkingTest, UnderATimeLimitOnlyTheClockMoves) {
   PlayerMove(Sq("e2"), Sq("e4"));
   analysis.finished = true;
   Ticks(2 * kLevelCeilingTicks);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   Seconds(3);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
 }
 
 TEST_F(ThinkingTest, AMoveThatIsNoLongerLegalIsNotPlayed) {
@@ -143,20 +143,20 @@ TEST_F(ThinkingTest, AMoveThatIsNoLongerLegalIsNotPlayed) {
   ASSERT_TRUE(jump);
   Settings().VellaraMode = 2;
   ASSERT_FALSE(FindMove(Sq("d8"), Sq("c6")));
-  Game().turnState = TurnState::ComputerThinking;
+  Game().turnState = TurnState::kComputerThinking;
   analysis.scripted = jump;
   const int restarts = analysis.restarts;
   const BoardSnapshot before = Board().Squares;
   audio.Clear();
   Seconds(3);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(Board().Squares, before);
   EXPECT_EQ(History().Count, 0);
   EXPECT_TRUE(audio.effects.empty());
   // A fresh analysis for the computer, whose legal move comes with the next tick.
   EXPECT_EQ(analysis.restarts, restarts + 1);
   Seconds(1);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
   EXPECT_EQ(Board().Squares, testing::ReplayedHistory(before));
 }

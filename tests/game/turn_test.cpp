@@ -59,7 +59,7 @@ TEST_F(TurnTest, WithNobodyListeningTheGamePlaysOnUnseenAndUnheard) {
   PlayerMove(Sq("e2"), Sq("e4"));
   EXPECT_EQ(GetSquare(Sq("e4")), 1);
   EXPECT_EQ(GetSquare(Sq("e2")), 0);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_DOUBLE_EQ(Scene().PortraitZoom, 1.0);  // no zoom on the pick
   EXPECT_TRUE(audio.effects.empty());           // no cue on the pick or the landing
   SetGameEvents(&SceneEvents());
@@ -79,7 +79,7 @@ TEST_F(TurnTest, PlayersMoveSlidesThenPassesTheTurn) {
   EXPECT_TRUE(Game().SlideRunning);
   EXPECT_EQ(GetSquare(Sq("e2")), 0);
   EXPECT_EQ(GetSquare(Sq("e4")), 0);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_EQ(Game().SelectedSquare, 0);
   EXPECT_EQ(History().Count, 1);
   Seconds(1);  // the player's clock runs during the slide
@@ -87,7 +87,7 @@ TEST_F(TurnTest, PlayersMoveSlidesThenPassesTheTurn) {
   EXPECT_GT(FinishSlides(), 0);
   EXPECT_EQ(GetSquare(Sq("e4")), 1);
   EXPECT_EQ(Board().SideToMove, -1);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(Board().MoveSeconds, 0);
   EXPECT_EQ(analysis.restarts, restarts + 1);
   EXPECT_EQ(audio.effects, (std::vector<int>{3, 3}));
@@ -109,13 +109,13 @@ TEST_F(TurnTest, ComputerMoveWaitsForAPublishedMoveAndStopsTheTimerWhileSliding)
   testing::SceneTest::PlayerMove(Sq("e2"), Sq("e4"));
   analysis.withhold = true;
   Seconds(5);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(Board().BrunettesSeconds, 5);
   analysis.withhold = false;
   analysis.scripted = FindMove(Sq("d7"), Sq("d5"));
   audio.Clear();
   Seconds(1);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
   EXPECT_FALSE(timer.enabled);
   EXPECT_EQ(audio.effects, std::vector<int>{6});
   EXPECT_EQ(Game().PickedPiece, -1);
@@ -126,7 +126,7 @@ TEST_F(TurnTest, ComputerMoveWaitsForAPublishedMoveAndStopsTheTimerWhileSliding)
   EXPECT_EQ(Board().BrunettesSeconds, 6);
   FinishSlides();
   EXPECT_EQ(GetSquare(Sq("d5")), -1);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_TRUE(timer.enabled);
   EXPECT_EQ(timer.freshPeriods, 1);
   EXPECT_EQ(audio.effects, (std::vector<int>{6, 3}));
@@ -159,11 +159,11 @@ TEST_F(TurnTest, WithSoundEffectsOffTheGameIsSilent) {
   SetUpBoard({{"g1", 6}, {"b7", 1}, {"h8", -6}, {"g7", -1}, {"h7", -1}, {"d8", -4}}, kBlondes);
   PlayerMove(Sq("b7"), Sq("b8"));
   Click(Box(kQueen));
-  ASSERT_EQ(Game().turnState, TurnState::ComputerThinking);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
   analysis.scripted = FindMove(Sq("d8"), Sq("b8"));  // a capture
   Seconds(3);
   FinishSlides();
-  ASSERT_EQ(Game().turnState, TurnState::PlayerMove);
+  ASSERT_EQ(Game().turnState, TurnState::kPlayerMove);
   ClickSquare(Sq("g1"));
   EXPECT_EQ(Game().SelectedSquare, Sq("g1"));
   EXPECT_TRUE(audio.effects.empty());
@@ -197,7 +197,7 @@ TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
   ClickSquare(Sq("b8"));
   FinishSlides();
   EXPECT_EQ(GetSquare(Sq("b8")), 1);
-  EXPECT_EQ(Game().turnState, TurnState::ChoosePromotion);
+  EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
   EXPECT_EQ(StatusText(), "Please select piece");
   const int moveSeconds = Board().MoveSeconds;
   Seconds(4);
@@ -206,7 +206,7 @@ TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
   for (Point p : {Point{630, 326}, Point{720, 326}, Point{675, 281}, Point{675, 371},
                   SquareCentre(Sq("c3"))}) {
     Click(p);
-    EXPECT_EQ(Game().turnState, TurnState::ChoosePromotion);
+    EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
   }
   ClickToolbar(2);  // the toolbar does not react either
   EXPECT_DOUBLE_EQ(Scene().FigureScale, 0.59);
@@ -215,7 +215,7 @@ TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
   EXPECT_EQ(audio.effects, std::vector<int>{5});
   EXPECT_EQ(GetSquare(Sq("b8")), 4);
   EXPECT_EQ(History().Entries[0].kind, kRook);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(Board().MoveSeconds, 0);
 }
 
@@ -231,13 +231,13 @@ TEST_F(TurnTest, PromotionHoverBoxes) {
 
 TEST_F(TurnTest, ComputerPromotionSlidesTheNewPiece) {
   SetUpBoard({{"e4", 6}, {"b2", -1}, {"h8", -6}}, kBrunettes);
-  Game().turnState = TurnState::ComputerThinking;
+  Game().turnState = TurnState::kComputerThinking;
   analysis.scripted = FindMove(Sq("b2"), Sq("b1"), kQueen);
   Seconds(3);
   EXPECT_EQ(Game().ArrivalPiece, -5);
   FinishSlides();
   EXPECT_EQ(GetSquare(Sq("b1")), -5);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
 }
 
 TEST_F(TurnTest, GameEnds) {
@@ -268,7 +268,7 @@ TEST_F(TurnTest, GameEnds) {
     ClickSquare(Sq(c.to));
     FinishSlides();
     EXPECT_EQ(audio.effects, c.cues);
-    EXPECT_EQ(Game().turnState, TurnState::GameOver);
+    EXPECT_EQ(Game().turnState, TurnState::kGameOver);
     EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
     EXPECT_EQ(StatusText(), c.status);
     // The clock of the side to move keeps counting; board clicks do nothing.
@@ -282,7 +282,7 @@ TEST_F(TurnTest, GameEnds) {
     EXPECT_EQ(Board().Squares, final);
     // A take-back reopens play.
     MoveBack();
-    EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+    EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
     EXPECT_NE(GetSquare(Sq(c.from)), 0);
   }
 }
@@ -307,13 +307,13 @@ TEST_F(TurnTest, ReplayingIntoAFinishedGameShowsItOver) {
     SCOPED_TRACE(c.name);
     SetUpBoard(c.pieces, kBlondes);
     PlayerMove(Sq(c.from), Sq(c.to));
-    ASSERT_EQ(Game().turnState, TurnState::GameOver);
+    ASSERT_EQ(Game().turnState, TurnState::kGameOver);
     ClickOverlayRow(1);  // " Cancel"
     ClickToolbar(7);
-    ASSERT_EQ(Game().turnState, TurnState::PlayerMove);
+    ASSERT_EQ(Game().turnState, TurnState::kPlayerMove);
     audio.Clear();
     ClickToolbar(8);
-    EXPECT_EQ(Game().turnState, TurnState::GameOver);
+    EXPECT_EQ(Game().turnState, TurnState::kGameOver);
     EXPECT_EQ(StatusText(), c.status);
     EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
     EXPECT_EQ(audio.effects, std::vector<int>{3});  // the replay's, no second end cue
@@ -326,12 +326,12 @@ TEST_F(TurnTest, MateGivenByPromotionIsFoundAfterTheChoice) {
   ClickSquare(Sq("a7"));
   ClickSquare(Sq("a8"));
   FinishSlides();
-  EXPECT_EQ(Game().turnState, TurnState::ChoosePromotion);
+  EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
   MoveTo(Box(kQueen));
   audio.Clear();
   FormMouseDown(Box(kQueen).x, Box(kQueen).y);
   EXPECT_EQ(audio.effects, (std::vector<int>{5, 7}));
-  EXPECT_EQ(Game().turnState, TurnState::GameOver);
+  EXPECT_EQ(Game().turnState, TurnState::kGameOver);
   EXPECT_EQ(StatusText(), "Game Over. Blondes wins");
 }
 

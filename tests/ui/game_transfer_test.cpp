@@ -88,7 +88,7 @@ TEST_F(GameTransferTest, CtrlVStartsANewGameFromThePastedPosition) {
   EXPECT_EQ(Board().BlondesSeconds, 0);
   EXPECT_EQ(History().Count, 0);
   // The player has the Blondes: the computer, to move, starts thinking.
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(NoticeText(), kNoticePasted);
   // The copy of this game starts from the pasted position.
   FormKeyPress(kCopyKey);
@@ -96,7 +96,7 @@ TEST_F(GameTransferTest, CtrlVStartsANewGameFromThePastedPosition) {
 
   clipboard.text = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
   FormKeyPress(kPasteKey);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_EQ(GameStart().side, kBlondes);
 }
 
@@ -109,7 +109,7 @@ TEST_F(GameTransferTest, ARefusedPasteKeepsTheGameAndSaysWhy) {
     FormKeyPress(kPasteKey);
     EXPECT_EQ(Board().Squares, before);
     EXPECT_EQ(History().Count, 1);
-    EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+    EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
     EXPECT_EQ(analysis.restarts, restarts);
     EXPECT_EQ(NoticeText().rfind(kNoticeRefusedPrefix, 0), 0u) << NoticeText();
   }

@@ -33,11 +33,11 @@ TEST_F(InputTest, MouseMoveTracksPointerHoverAndToolbar) {
   MoveTo(testing::ToolbarPoint(3));
   EXPECT_EQ(Scene().ToolbarHover, 3);
   EXPECT_EQ(Game().HoverSquare, 0);
-  Game().turnState = TurnState::ComputerSlides;  // the hover square keeps its value
+  Game().turnState = TurnState::kComputerSlides;  // the hover square keeps its value
   MoveTo(e2);
   EXPECT_EQ(Game().HoverSquare, 0);
   EXPECT_EQ(Scene().ToolbarHover, 0);
-  Game().turnState = TurnState::ComputerThinking;
+  Game().turnState = TurnState::kComputerThinking;
   MoveTo(e2);
   EXPECT_EQ(Game().HoverSquare, Sq("e2"));
   Scene().OverlayHover = 2;  // with no overlay it keeps its value
@@ -48,7 +48,7 @@ TEST_F(InputTest, MouseMoveTracksPointerHoverAndToolbar) {
 TEST_F(InputTest, WhileTheComputerThinksTheBoardIgnoresClicksButTheToolbarActs) {
   ClickMenu(1);
   PlayerMove(Sq("e2"), Sq("e4"));
-  ASSERT_EQ(Game().turnState, TurnState::ComputerThinking);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
   ClickSquare(Sq("d7"));
   EXPECT_EQ(Game().SelectedSquare, 0);
   ClickToolbar(1);
@@ -168,7 +168,7 @@ TEST_F(InputTest, ZeroStartsANewGameAndLeavesTheWindowOpen) {
   ASSERT_TRUE(analysis.running);  // the computer's
   FormKeyPress('0');
   EXPECT_EQ(Board().Squares, kStartSnapshot);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
   EXPECT_FALSE(analysis.running);
 }

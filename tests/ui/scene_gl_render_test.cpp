@@ -28,10 +28,10 @@
 #include "platform/video/sdl_display.h"
 #include "scene_doubles.h"
 #include "synthetic_content.h"
-#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/scene_render.h"
 #include "ui/screens.h"
+#include "ui/sprite_geometry.h"
 
 namespace vellara {
 namespace {
@@ -208,8 +208,8 @@ TEST_P(SceneGlRenderTest, StatusLineTextByTurnState) {
   GameWith({{"e1", 6}, {"e8", -6}});
   const Box line{17, 720, 400, 760};
   int previousWidth = -1;
-  const TurnState states[] = {TurnState::PlayerMove, TurnState::ComputerThinking,
-                              TurnState::GameOver};
+  const TurnState states[] = {TurnState::kPlayerMove, TurnState::kComputerThinking,
+                              TurnState::kGameOver};
   for (TurnState state : states) {
     SCOPED_TRACE(static_cast<int>(state));
     Game().turnState = state;
@@ -311,7 +311,7 @@ TEST_P(SceneGlRenderTest, PromotionChooserOverTheContinueWindow) {
   GameWith({{"e1", 6}, {"e8", -6}});
   Scene().overlayKind = OverlayKind::ContinueWindow;
   const Pixels window = Frame();
-  Game().turnState = TurnState::ChoosePromotion;
+  Game().turnState = TurnState::kChoosePromotion;
   Game().PromotionChoice = 5;
   const Pixels chooser = Frame();
   // The chosen queen's box is near white where its icon leaves it free; every box changed.
@@ -339,10 +339,10 @@ TEST_P(SceneGlRenderTest, EveryScreenForTheEye) {
   Scene().overlayKind = OverlayKind::ContinueWindow;
   Scene().OverlayHover = 2;
   Frame("continue_window");
-  Game().turnState = TurnState::ChoosePromotion;
+  Game().turnState = TurnState::kChoosePromotion;
   Game().PromotionChoice = 4;
   Frame("promotion_chooser");
-  Game().turnState = TurnState::PlayerMove;
+  Game().turnState = TurnState::kPlayerMove;
   ShowHelp();
   Frame("help");
   ShowCredits();

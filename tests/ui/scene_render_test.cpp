@@ -13,9 +13,9 @@
 #include "game/turn.h"
 #include "recorded_frame.h"
 #include "scene_doubles.h"
-#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/screens.h"
+#include "ui/sprite_geometry.h"
 
 namespace vellara {
 namespace {
@@ -108,26 +108,26 @@ TEST_F(SceneRenderTest, StatusLineByTurnState) {
     const char* text;
   };
   const Case cases[] = {
-      {"player", {{"e1", 6}, {"e8", -6}, {"a2", 1}}, 1, TurnState::PlayerMove, "Your move?"},
+      {"player", {{"e1", 6}, {"e8", -6}, {"a2", 1}}, 1, TurnState::kPlayerMove, "Your move?"},
       {"thinking",
        {{"e1", 6}, {"e8", -6}},
        -1,
-       TurnState::ComputerThinking,
+       TurnState::kComputerThinking,
        "Please wait. Thinking..."},
-      {"sliding", {{"e1", 6}, {"e8", -6}}, -1, TurnState::ComputerSlides, "Movemenet..."},
-      {"promotion", {{"e1", 6}, {"e8", -6}}, 1, TurnState::ChoosePromotion, "Please select piece"},
+      {"sliding", {{"e1", 6}, {"e8", -6}}, -1, TurnState::kComputerSlides, "Movemenet..."},
+      {"promotion", {{"e1", 6}, {"e8", -6}}, 1, TurnState::kChoosePromotion, "Please select piece"},
       // Back-rank mate: the Brunettes to move and mated.
       {"brunettes mated",
        {{"g1", 6}, {"a8", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}},
        -1,
-       TurnState::GameOver,
+       TurnState::kGameOver,
        "Game Over. Blondes wins"},
       {"blondes mated",
        {{"g8", -6}, {"a1", -4}, {"h1", 6}, {"g2", 1}, {"h2", 1}},
        1,
-       TurnState::GameOver,
+       TurnState::kGameOver,
        "Game Over. Brunettes wins"},
-      {"bare kings", {{"e1", 6}, {"e8", -6}}, 1, TurnState::GameOver, "Game Over. Draw"},
+      {"bare kings", {{"e1", 6}, {"e8", -6}}, 1, TurnState::kGameOver, "Game Over. Draw"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -282,7 +282,7 @@ TEST_F(SceneRenderTest, NothingHighlightedWhileTheComputerHasTheTurn) {
   GameWith({{"e1", 6}, {"e8", -6}});
   MoveTo(SquareCentre(Sq("e4")));
   EXPECT_EQ(static_cast<int>(Frame().PointsWithEffect(1).size()), PillarPixels(4));
-  Game().turnState = TurnState::ComputerThinking;
+  Game().turnState = TurnState::kComputerThinking;
   EXPECT_TRUE(Frame().points.empty());
 }
 
@@ -431,7 +431,7 @@ TEST_F(SceneRenderTest, GhostsStandAmongTheFiguresAndTheirMarkersOverThem) {
 TEST_F(SceneRenderTest, PromotionChooserOverTheOverlayAndThePointerOverAll) {
   GameWith({{"e1", 6}, {"e8", -6}});
   Scene().overlayKind = OverlayKind::ContinueWindow;
-  Game().turnState = TurnState::ChoosePromotion;
+  Game().turnState = TurnState::kChoosePromotion;
   Game().PromotionChoice = 5;
   Scene().MouseX = 650;
   Scene().MouseY = 600;
@@ -474,14 +474,14 @@ TEST_F(SceneRenderTest, ThePromotionChooserShowsOnlyOnTheGameScreen) {
   };
   GameWith({{"e1", 6}, {"g7", 1}, {"e8", -6}});
   PlayerMove(Sq("g7"), Sq("g8"));
-  ASSERT_EQ(Game().turnState, TurnState::ChoosePromotion);
+  ASSERT_EQ(Game().turnState, TurnState::kChoosePromotion);
   EXPECT_EQ(chooserBoxes(Frame()), 4);
   for (void (*away)() : {BackToMenu, ShowHelp, ShowCredits, ShowOptions, AskQuit}) {
     away();
     EXPECT_EQ(chooserBoxes(Frame()), 0) << static_cast<int>(Scene().screenMode);
   }
   // The choice is still pending for the game screen.
-  EXPECT_EQ(Game().turnState, TurnState::ChoosePromotion);
+  EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
   Scene().screenMode = ScreenMode::Game;
   Scene().overlayKind = OverlayKind::NoOverlay;
   EXPECT_EQ(chooserBoxes(Frame()), 4);
@@ -615,7 +615,7 @@ TEST_F(SceneRenderTest, MissingImagesPatternsAndFontsAreSkipped) {
     void (*enter)();
   };
   const Step steps[] = {{[] {}},
-                        {[] { Game().turnState = TurnState::ChoosePromotion; }},
+                        {[] { Game().turnState = TurnState::kChoosePromotion; }},
                         {[] { Scene().overlayKind = OverlayKind::ContinueWindow; }},
                         {ShowHelp},
                         {ShowCredits},

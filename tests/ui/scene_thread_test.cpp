@@ -95,7 +95,7 @@ class SceneThreadTest : public testing::SceneTest {
     ClickSquare(CellToSquare(move.to));
     ASSERT_TRUE(Game().SlideRunning);
     FinishSlides();
-    if (Game().turnState == TurnState::ChoosePromotion) {
+    if (Game().turnState == TurnState::kChoosePromotion) {
       Click({675, 626});  // the queen
       ++promotions;
     }
@@ -104,7 +104,7 @@ class SceneThreadTest : public testing::SceneTest {
   void ComputersTurn() {
     ASSERT_TRUE(WaitForPublishedMove());
     Seconds(MoveTimeLimit());
-    ASSERT_EQ(Game().turnState, TurnState::ComputerSlides);
+    ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
     FinishSlides();
   }
 
@@ -116,20 +116,20 @@ TEST_F(SceneThreadTest, ACompleteGameFromPlayGameToRematch) {
   StartFromMenu();
   ASSERT_EQ(Scene().screenMode, ScreenMode::Game);
   int halfMoves = 0;
-  while (Game().turnState != TurnState::GameOver && halfMoves < 600) {
-    if (Game().turnState == TurnState::PlayerMove) {
+  while (Game().turnState != TurnState::kGameOver && halfMoves < 600) {
+    if (Game().turnState == TurnState::kPlayerMove) {
       PlayersTurn(random);
     } else {
-      ASSERT_EQ(Game().turnState, TurnState::ComputerThinking);
+      ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
       ComputersTurn();
     }
     if (HasFatalFailure()) return;
     ++halfMoves;
-    if (!Game().SlideRunning && Game().turnState != TurnState::ChoosePromotion) {
+    if (!Game().SlideRunning && Game().turnState != TurnState::kChoosePromotion) {
       ASSERT_EQ(Board().Squares, testing::ReplayedHistory());
     }
   }
-  ASSERT_EQ(Game().turnState, TurnState::GameOver) << halfMoves;
+  ASSERT_EQ(Game().turnState, TurnState::kGameOver) << halfMoves;
   EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
   EXPECT_NE(Analysis::Instance().GameBoardState(), kPlayOn);
   EXPECT_EQ(StatusText().rfind("Game Over. ", 0), 0u);
@@ -145,12 +145,12 @@ TEST_F(SceneThreadTest, ACompleteGameFromPlayGameToRematch) {
             0);
   ClickOverlayRow(2);  // " Rematch"
   EXPECT_EQ(Board().Squares, kStartSnapshot);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_EQ(Scene().overlayKind, OverlayKind::NoOverlay);
   // The new game goes on against the restarted analysis.
   PlayersTurn(random);
   ComputersTurn();
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
 }
 
 TEST_F(SceneThreadTest, TakeBackHandsThePlayerTheComputersArmy) {
@@ -160,9 +160,9 @@ TEST_F(SceneThreadTest, TakeBackHandsThePlayerTheComputersArmy) {
   ComputersTurn();
   ClickToolbar(7);  // takes back the computer's move
   EXPECT_EQ(Board().SideToMove, kBrunettes);
-  EXPECT_EQ(Game().turnState, TurnState::PlayerMove);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   PlayersTurn(random);  // the player moves the Brunettes
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   ComputersTurn();  // and the computer the Blondes
   EXPECT_EQ(Board().SideToMove, kBrunettes);
   EXPECT_EQ(History().Count, 3);
@@ -183,19 +183,19 @@ TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
   EXPECT_FALSE(Analysis::Instance().AnalysisRunning());  // nobody needs one on the player's turn
   CycleDifficulty();                                     // "Easy"
   PlayersTurn(random);
-  ASSERT_EQ(Game().turnState, TurnState::ComputerThinking);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!Analysis::Instance().AnalysisFinished() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_TRUE(Analysis::Instance().AnalysisFinished());
   EXPECT_EQ(Analysis::Instance().CompletedAnalysisSteps(), kLevelSteps[0]);
   int ticks = 0;
-  while (Game().turnState == TurnState::ComputerThinking && ticks < kLevelCeilingTicks) {
+  while (Game().turnState == TurnState::kComputerThinking && ticks < kLevelCeilingTicks) {
     TimerProcess();
     ++ticks;
   }
   EXPECT_EQ(ticks, kMinimumThinkingTicks);
-  ASSERT_EQ(Game().turnState, TurnState::ComputerSlides);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
   EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
   EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
@@ -247,7 +247,7 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
           ClickOverlayRow(1);
         }
       } else if (kind < 4) {
-        if (Game().turnState == TurnState::PlayerMove && !Game().SlideRunning &&
+        if (Game().turnState == TurnState::kPlayerMove && !Game().SlideRunning &&
             Scene().overlayKind == OverlayKind::NoOverlay && pick(3) > 0) {
           const EngineMove move = ChooseMove(random);
           ClickSquare(CellToSquare(move.from));
@@ -267,22 +267,22 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
         }
       } else if (kind == 7) {
         FormKeyPress(keys[pick(pick(8) == 0 ? 7 : 5)]);  // Esc and '0' seldom
-      } else if (kind == 8 && Game().turnState != TurnState::ComputerThinking) {
+      } else if (kind == 8 && Game().turnState != TurnState::kComputerThinking) {
         for (int t = pick(40); t > 0; --t) TimerProcess();
       } else {
-        const bool thinking = Game().turnState == TurnState::ComputerThinking;
+        const bool thinking = Game().turnState == TurnState::kComputerThinking;
         if (thinking) {
           ASSERT_TRUE(WaitForPublishedMove());
         }
         Seconds(1 + pick(3));
-        if (thinking && Game().turnState == TurnState::ComputerSlides) ++computerMoves;
+        if (thinking && Game().turnState == TurnState::kComputerSlides) ++computerMoves;
       }
-      if (!slidingBefore && Game().SlideRunning && Game().turnState == TurnState::PlayerMove) {
+      if (!slidingBefore && Game().SlideRunning && Game().turnState == TurnState::kPlayerMove) {
         ++playerMoves;
       }
-      if (Game().turnState == TurnState::GameOver) ++gamesOver;
+      if (Game().turnState == TurnState::kGameOver) ++gamesOver;
       const GameState& g = Game();
-      const bool settled = !g.SlideRunning && g.turnState != TurnState::ChoosePromotion;
+      const bool settled = !g.SlideRunning && g.turnState != TurnState::kChoosePromotion;
       if (settled) {
         if (History().Count == 0) {
           startSide = Board().SideToMove;
@@ -292,13 +292,13 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
         const Army expected = History().Current % 2 == 0 ? startSide : -startSide;
         ASSERT_EQ(Board().SideToMove, expected) << game << ":" << event;
       }
-      if (g.turnState == TurnState::GameOver) {
+      if (g.turnState == TurnState::kGameOver) {
         ASSERT_NE(Analysis::Instance().GameBoardState(), kPlayOn);
       }
-      if (g.turnState == TurnState::ComputerThinking) {
+      if (g.turnState == TurnState::kComputerThinking) {
         ASSERT_EQ(Analysis::Instance().GameBoardState(), kPlayOn);
       }
-      if (g.turnState == TurnState::ComputerSlides) {
+      if (g.turnState == TurnState::kComputerSlides) {
         ASSERT_TRUE(g.SlideRunning);
       }
     }

@@ -58,9 +58,9 @@ TEST_F(ScreensTest, BackToMenuLeavesTheGameRunning) {
   StartGame();
   PlayerMove(testing::Sq("e2"), testing::Sq("e4"));
   BackToMenu();
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   Seconds(3);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerSlides);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
   StartGame();  // a new game, not the interrupted one
   EXPECT_EQ(Board().Squares, kStartSnapshot);
   EXPECT_FALSE(Game().SlideRunning);
@@ -101,7 +101,7 @@ TEST_F(ScreensTest, AGameThatEndsAwayFromTheBoardKeepsEveryScreensWayOut) {
     audio.Clear();
     Seconds(3);
     FinishSlides();
-    ASSERT_EQ(Game().turnState, TurnState::GameOver);
+    ASSERT_EQ(Game().turnState, TurnState::kGameOver);
     EXPECT_EQ(audio.effects, (std::vector<int>{6, 3, 7}));
     EXPECT_EQ(Scene().screenMode, c.screen);
     EXPECT_EQ(Scene().overlayKind, c.overlay);
@@ -195,7 +195,7 @@ TEST_F(ScreensTest, WithoutAnAudioOutputTheGameGoesOnSilently) {
   StopMusicPlaying();
   EXPECT_EQ(Settings().Music, 2);
   EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
-  EXPECT_EQ(Game().turnState, TurnState::ComputerThinking);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   // An output installed later hears only what comes after it: nothing was kept back.
   SetGameAudio(&audio);
   MusicSwitch();

@@ -92,9 +92,9 @@ TEST_F(GhostsWantedTest, OnlyWithBestVariantOnTheGameScreenAndNothingPickedOrSli
   EXPECT_FALSE(GhostsWanted());  // its slide runs
   FinishSlides();
   EXPECT_TRUE(GhostsWanted());  // the computer thinks
-  Game().turnState = TurnState::GameOver;
+  Game().turnState = TurnState::kGameOver;
   EXPECT_FALSE(GhostsWanted());
-  Game().turnState = TurnState::PlayerMove;
+  Game().turnState = TurnState::kPlayerMove;
   EXPECT_TRUE(GhostsWanted());
   Scene().screenMode = ScreenMode::Help;
   EXPECT_FALSE(GhostsWanted());

@@ -6,10 +6,10 @@
 #include "game/board.h"
 #include "game/turn.h"
 #include "gfx/gfx_canvas.h"
-#include "ui/sprite_geometry.h"
 #include "ui/presentation.h"
 #include "ui/render/ghost_figures.h"
 #include "ui/render/render_context.h"
+#include "ui/sprite_geometry.h"
 #include "ui/variant_ghosts.h"
 
 namespace vellara {
@@ -31,7 +31,7 @@ Point Shifted(Point p, Point origin) {
 
 void DrawFigureBoard(const RenderContext& r) {
   const GameState& game = Game();
-  if (game.turnState == TurnState::PlayerMove) {
+  if (game.turnState == TurnState::kPlayerMove) {
     const int selected = game.SelectedSquare;
     const int hover = game.HoverSquare;
     if (selected > 0) DrawSquareHighlight(r, selected, HighlightKind::kSelected);
