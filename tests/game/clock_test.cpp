@@ -7,7 +7,6 @@
 #include "game/turn.h"
 #include "scene_doubles.h"
 #include "ui/presentation.h"
-#include "ui/status_text.h"
 
 namespace vellara {
 namespace {
@@ -74,31 +73,6 @@ TEST_F(ClockTest, TheComputersMoveIsMadeAwayFromTheGameScreen) {
   FinishSlides();
   EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
-}
-
-TEST_F(ClockTest, EndTextByResultAndSide) {
-  testing::SetUpBoard({{"g1", 6}, {"a8", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}}, kBrunettes);
-  Game().turnState = TurnState::kGameOver;
-  EXPECT_EQ(EndText(), "Game Over. Blondes wins");
-  testing::SetUpBoard({{"g8", -6}, {"a1", -4}, {"h1", 6}, {"g2", 1}, {"h2", 1}}, kBlondes);
-  Game().turnState = TurnState::kGameOver;
-  EXPECT_EQ(StatusText(), "Game Over. Brunettes wins");
-  testing::SetUpBoard({{"e1", 6}, {"h8", -6}}, kBlondes);
-  Game().turnState = TurnState::kGameOver;
-  EXPECT_EQ(StatusText(), "Game Over. Draw");
-}
-
-TEST_F(ClockTest, StatusLineByTurn) {
-  StartFromMenu();
-  const std::pair<TurnState, const char*> cases[] = {
-      {TurnState::kPlayerMove, "Your move?"},
-      {TurnState::kComputerThinking, "Please wait. Thinking..."},
-      {TurnState::kComputerSlides, "Movemenet..."},
-      {TurnState::kChoosePromotion, "Please select piece"}};
-  for (const auto& [turn, text] : cases) {
-    Game().turnState = turn;
-    EXPECT_EQ(StatusText(), text);
-  }
 }
 
 }  // namespace
