@@ -10,6 +10,8 @@
 # launcher waited for as a person sees it (its window and its picture, by xdotool and
 # screenshots); the pointer on its start button, a click; the first title frame waited for;
 # Esc, "quit", the end. Without DISPLAY it runs itself under tests/gfx/with_display.sh.
+# With BUSY=N in the environment, N busy loops at normal priority keep the cores occupied
+# with other work for the whole run.
 #
 # Per start it prints, in milliseconds:
 #   launcher   start to launcher drawn (the trace; its clock starts with the program's
@@ -22,6 +24,9 @@
 #              all cores (/proc/stat, less this process)
 #   ready      whether the content read ahead was done when the display was made (this
 #              tree's trace; "-" for a build without it)
+#   step       the longest step of making the scene's display ahead while the launcher is
+#              up, from the launcher drawn on (this tree's trace): the launcher answers no
+#              event during a step, so a click then waits at most that long; "-" without
 # and at the end, per build, the range (least – most) and the median of each figure, with
 # the load averages before and after the run, and the time `--version` takes (the loading
 # of the program before its clock starts), best of five.
@@ -61,7 +66,18 @@ points+=("$root/build/release/tests/app/vellara-scene-points")
 
 SCREENS=$(mktemp -d)
 source "$root/tests/app/e2e_lib.sh"
-trap 'stop_program; rm -rf "$SCREENS"' EXIT
+busy=()
+finish() {
+  stop_program
+  local p
+  for p in "${busy[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${busy[@]}"; do wait "$p" 2>/dev/null; done
+  rm -rf "$SCREENS"
+}
+trap finish EXIT
+# The program's standard error (e2e_lib.sh opens /dev/stderr afresh, which would cut short
+# a log file that this script's own standard error goes to).
+export ERRORS=$SCREENS/stderr.txt
 trace=$SCREENS/trace.txt
 hz=$(getconf CLK_TCK)
 cores=$(nproc)
@@ -95,15 +111,20 @@ measure() {
   closed=$(stage 'launcher closed') launcher=$(stage 'launcher drawn') first=$(stage 'first frame')
   grep -q '^stage content read ahead ' "$trace" && ready=yes
   grep -q '^stage content still being read ' "$trace" && ready=no
+  local step
+  step=$(awk '$1 == "stage" && ($2 " " $3 == "launcher drawn" || $2 " " $3 == "made ahead,") {
+      t = $NF; if (seen && t - last > most) most = t - last; last = t; seen = 1
+    } END { print (seen > 0 && most != "") ? most : "-" }' "$trace")
   # The rest of the machine: all busy jiffies less this process's, over the start.
   local others=$(((busy1 - busy0 - after) * 100 / ((total1 - total0) > 0 ? (total1 - total0) : 1)))
   ((others < 0)) && others=0
   POINTS=${points[$i]}
+  wait_window 1024 768 10
   key Escape
   sleep 0.3
   click_at quit 2
   wait_exit 10
-  echo "$launcher $((first - closed)) $(((after - before) * 1000 / hz)) $((after * 1000 / hz)) $others $ready"
+  echo "$launcher $((first - closed)) $(((after - before) * 1000 / hz)) $((after * 1000 / hz)) $others $ready $step"
 }
 
 version_ms() {  # best of five runs of `--version`
@@ -117,8 +138,13 @@ version_ms() {  # best of five runs of `--version`
   echo "$best"
 }
 
-echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $cores cores"
-printf '%-6s %-8s %9s %6s %10s %8s %7s %6s\n' round build launcher title cpu_title cpu_all others ready
+for ((k = 0; k < ${BUSY:-0}; k++)); do
+  bash -c 'while :; do :; done' &
+  busy+=($!)
+done
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $cores cores; ${BUSY:-0} busy loops"
+printf '%-6s %-8s %9s %6s %10s %8s %7s %6s %5s\n' round build launcher title cpu_title cpu_all \
+  others ready step
 results=$SCREENS/results.txt
 : >"$results"
 n=${#names[@]}
@@ -126,7 +152,7 @@ for ((r = 1; r <= ROUNDS; r++)); do
   for ((k = 0; k < n; k++)); do
     i=$(((k + r) % n))
     line=$(measure "$i") || exit 1
-    printf '%-6s %-8s %9s %6s %10s %8s %6s%% %6s\n' "$r" "${names[$i]}" $line
+    printf '%-6s %-8s %9s %6s %10s %8s %6s%% %6s %5s\n' "$r" "${names[$i]}" $line
     echo "${names[$i]} $line" >>"$results"
   done
 done
@@ -136,6 +162,7 @@ echo "per build: least – most (median), milliseconds; others in percent of all
 for ((i = 0; i < n; i++)); do
   summary=$(awk -v b="${names[$i]}" '$1 == b {
       for (f = 2; f <= 6; f++) v[f, ++c[f]] = $f
+      if ($8 != "-") v[8, ++c[8]] = $8
     }
     function med(f,   m, j, k, t, a) {
       m = c[f]
@@ -145,6 +172,7 @@ for ((i = 0; i < n; i++)); do
     }
     END {
       printf "launcher %s | title %s | cpu_title %s | cpu_all %s | others %s", med(2), med(3), med(4), med(5), med(6)
+      if (c[8] > 0) printf " | step %s", med(8)
     }' "$results")
   echo "${names[$i]}: $summary | --version $(version_ms "${bins[$i]}") ms"
 done

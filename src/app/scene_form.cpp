@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/embedded_files.h"
 #include "app/launcher.h"
@@ -203,6 +204,7 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   PixelFrame frame;
   int shown = -1;
   bool preparing = true;
+  int step = 0;
   while (!launcher.Finished()) {
     if (events.exposed || launcher.Revision() != shown) {
       ComposeLauncher(launcher, background, font, frame);
@@ -216,7 +218,8 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
       // While the launcher waits for the player, the scene's display is made ahead, hidden,
       // a step at a time, with the launcher's events answered between the steps.
       preparing = display_.PrepareStep(Device.Params());
-      if (!preparing) Trace("hidden scene window ready");
+      // Each step keeps the launcher from its events for as long as it takes.
+      Trace(("made ahead, step " + std::to_string(++step)).c_str());
       pump_.Poll(events);
     } else {
       // A modal window waits for its events; it never spins.
