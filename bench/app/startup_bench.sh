@@ -43,12 +43,16 @@ start_program "$BIN/vellara-chess-e2e" "$BIN"
 wait_launcher 20
 echo "start to launcher window (as seen from outside): $(($(now_ms) - t0)) ms"
 echo "start to launcher drawn: $(stage 'launcher drawn') ms"
-echo "CPU idle in the launcher: $(cpu_percent 3)"
+# The content is read and the scene's display made while the launcher is up; idle is after.
+sleep 1
+echo "CPU idle in the launcher (from its second second): $(cpu_percent 3)"
+echo "scene's display made ahead: $(awk '$1 == "stage" && $2 == "made" { t = $NF } END { print t }' "$trace") ms from the start"
 hover 300 225
 xdotool click 1
 wait_window 1024 768 20
 wait_until 10 grep -q "first frame" "$trace"
 closed=$(stage 'launcher closed')
+echo "content read ahead when the display was made: $(grep -q '^stage content read ahead ' "$trace" && echo yes || echo no)"
 echo "launcher closed to display (window, GL context): $(($(stage 'display') - closed)) ms"
 echo "display to content loaded: $(($(stage 'display and content') - $(stage 'display'))) ms"
 echo "launcher closed to first title frame: $(($(stage 'first frame') - closed)) ms"

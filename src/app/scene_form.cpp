@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/embedded_files.h"
 #include "app/launcher.h"
@@ -115,15 +116,17 @@ SceneForm::SceneForm()
 
   Images.MipMapping = false;
 
-  Archive.SetFileName("vellara.dat");
+  Archive.SetFileName(kArchiveFile);
   Archive.SetOpenMode(opReadOnly);
 
-  Loader.XMLDescFile = "vellara.def";
+  Loader.XMLDescFile = kDescriptionFile;
+  Loader.Preparation = &preparation_;
 
   // Timer1 is enabled from its creation.
   SetTimer1(&timer1Port_);
 
   Trace("components");
+  threads_.Watch(&preparation_);
   liveThreads = &threads_;
   SetDisplayLostHandler(DisplayLost);
   try {
@@ -200,6 +203,8 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   LauncherEvents events(launcher);
   PixelFrame frame;
   int shown = -1;
+  bool preparing = true;
+  int step = 0;
   while (!launcher.Finished()) {
     if (events.exposed || launcher.Revision() != shown) {
       ComposeLauncher(launcher, background, font, frame);
@@ -209,8 +214,17 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
       shown = launcher.Revision();
       events.exposed = false;
     }
-    // A modal window waits for its events; it never spins.
-    pump_.Wait(events, 250);
+    if (preparing) {
+      // While the launcher waits for the player, the scene's display is made ahead, hidden,
+      // a step at a time, with the launcher's events answered between the steps.
+      preparing = display_.PrepareStep(Device.Params());
+      // Each step keeps the launcher from its events for as long as it takes.
+      Trace(("made ahead, step " + std::to_string(++step)).c_str());
+      pump_.Poll(events);
+    } else {
+      // A modal window waits for its events; it never spins.
+      pump_.Wait(events, 250);
+    }
   }
   return {launcher.Checked(), launcher.Quit()};
 }
@@ -227,7 +241,8 @@ void SceneForm::ReportVideoFailure() {
 void SceneForm::DeviceInitialize(GfxDevice&, bool& success) {
   Trace("display");
   Archive.SetPassword(kArchivePassword, 4);
-  success = Loader.LoadGroup("Content");
+  Trace(preparation_.Finished() ? "content read ahead" : "content still being read");
+  success = Loader.LoadGroup(kContentGroup);
   Timer.Enabled = success;
 }
 

@@ -16,6 +16,7 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
 #include "gfx/gfx_timer.h"
+#include "gfx/group_preparation.h"
 #include "platform/clipboard/sdl_clipboard.h"
 #include "platform/video/sdl_clock.h"
 #include "platform/video/sdl_display.h"
@@ -29,6 +30,9 @@ namespace vellara {
 inline constexpr const char* kApplicationTitle = "Vellara Chess";
 inline constexpr const char* kVideoFailure = "Failed initializing video device!";
 inline constexpr const char* kArchivePassword = "qzvk";
+inline constexpr const char* kDescriptionFile = "vellara.def";
+inline constexpr const char* kArchiveFile = "vellara.dat";
+inline constexpr const char* kContentGroup = "Content";
 inline constexpr std::uint32_t kSceneClearColour = 0x00400000u;  // red 0, green 0, blue 64
 
 class SceneForm final : public ApplicationControl, private WindowEvents {
@@ -71,6 +75,9 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   void Timer1Tick() override;
   void Exposed() override;
 
+  // The content the display's initialisation loads, read ahead from the first moment while
+  // nothing needs it yet; the loader takes the result if it still stands.
+  GroupPreparation preparation_{{kDescriptionFile, kContentGroup}, kArchiveFile, kArchivePassword};
   SdlSession session_;
   SdlDisplay display_;  // the platform display behind Device
   // The window's components, in the order it is made of.

@@ -3,12 +3,15 @@
 // However the scene is left (its close, a quit request, an exception out of its start-up
 // or its run, the display going away), Stop ends the music and the analysis and waits for
 // both threads, before the engine's records, the game board and the sound device go away.
+// It also stops the content's reading ahead (a third thread, while the launcher is up),
+// whichever of those ways is taken before the content is used.
 #pragma once
 
 #include <memory>
 #include <mutex>
 
 #include "audio/game_audio.h"
+#include "gfx/group_preparation.h"
 
 namespace vellara {
 
@@ -22,6 +25,8 @@ class SceneThreads {
   // Takes the game's audio (null: the game is silent) and hands it to the game.
   void Adopt(std::unique_ptr<GameAudio> audio);
   GameAudio* Audio() const { return audio_.get(); }
+  // The content's reading ahead, stopped first by Stop (null: none). It must outlive this.
+  void Watch(GroupPreparation* preparation);
 
   // Stops the music and the analysis, waits for the analysis thread, then takes the audio
   // from the game and destroys it, which ends its playback thread and waits for it. Safe
@@ -31,6 +36,7 @@ class SceneThreads {
  private:
   std::mutex stopping_;
   std::unique_ptr<GameAudio> audio_;
+  GroupPreparation* preparation_ = nullptr;
 };
 
 }  // namespace vellara

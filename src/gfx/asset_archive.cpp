@@ -1,6 +1,7 @@
 // Asset archive reader.
 #include "gfx/asset_archive.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -96,6 +97,27 @@ void AssetArchive::SetPassword(const void* bytes, int length) {
   if (length <= 0 || bytes == nullptr) return;
   keyLength_ = std::min(length, kMaxPasswordLength);
   std::memcpy(key_.data(), bytes, static_cast<std::size_t>(keyLength_));
+}
+
+bool AssetArchive::SamePassword(const AssetArchive& other) const {
+  return keyLength_ == other.keyLength_ &&
+         std::equal(key_.begin(), key_.begin() + keyLength_, other.key_.begin());
+}
+
+void AssetArchive::TakeDirectoryOf(AssetArchive& other) {
+  fileName_ = std::move(other.fileName_);
+  openMode_ = other.openMode_;
+  opened_ = other.opened_;
+  recordCount_ = other.recordCount_;
+  tableOffset_ = other.tableOffset_;
+  records_ = std::move(other.records_);
+  cacheValid_ = other.cacheValid_;
+  cachePath_ = std::move(other.cachePath_);
+  cacheSize_ = other.cacheSize_;
+  cacheTime_ = other.cacheTime_;
+  other.SetFileName(std::string());
+  other.records_.clear();
+  other.cacheValid_ = false;
 }
 
 void AssetArchive::SetFileName(std::string fileName) {

@@ -63,6 +63,7 @@ class AssetArchive {
   // Keeps min(length, 56) bytes as the key; a length of 0 or less leaves no key.
   void SetPassword(const void* bytes, int length);
   int PasswordLength() const { return keyLength_; }
+  bool SamePassword(const AssetArchive& other) const;
 
   const std::string& FileName() const { return fileName_; }
   void SetFileName(std::string fileName);  // clears the opened flag
@@ -83,6 +84,10 @@ class AssetArchive {
   std::int32_t RecordCount() const { return recordCount_; }
   std::int32_t TableOffset() const { return tableOffset_; }
   const std::vector<RecordInfo>& Records() const { return records_; }
+
+  // Takes the file name, open mode, opened flag and directory that `other`'s reading left
+  // it with, as if this archive had done that reading; the password stays this one's.
+  void TakeDirectoryOf(AssetArchive& other);
 
  private:
   bool ReadDirectory();

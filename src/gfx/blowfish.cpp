@@ -118,14 +118,44 @@ void Blowfish::EncryptCbc(std::span<std::uint8_t> data,
 
 void Blowfish::DecryptCbc(std::span<std::uint8_t> data,
                           const std::array<std::uint8_t, 8>& iv) const {
-  std::array<std::uint8_t, 8> chain = iv;
-  for (std::size_t off = 0; off + 8 <= data.size(); off += 8) {
-    std::uint8_t* b = data.data() + off;
-    std::array<std::uint8_t, 8> cipher;
-    std::memcpy(cipher.data(), b, 8);
-    DecryptBlock(b);
-    for (int i = 0; i < 8; ++i) b[i] ^= chain[i];
-    chain = cipher;
+  std::uint32_t chainLeft = LoadBig(iv.data()), chainRight = LoadBig(iv.data() + 4);
+  const std::size_t blocks = data.size() / 8;
+  std::size_t b = 0;
+  // A block's plain text needs only its own cipher text and the one before it, so four
+  // blocks are deciphered side by side: their rounds' table look-ups overlap in time.
+  constexpr std::size_t kWays = 4;
+  for (; b + kWays <= blocks; b += kWays) {
+    std::uint8_t* p = data.data() + b * 8;
+    std::uint32_t l[kWays], r[kWays], cipherLeft[kWays], cipherRight[kWays];
+    for (std::size_t k = 0; k < kWays; ++k) {
+      l[k] = cipherLeft[k] = LoadBig(p + 8 * k);
+      r[k] = cipherRight[k] = LoadBig(p + 8 * k + 4);
+    }
+    for (int i = 17; i > 1; --i) {
+      for (std::size_t k = 0; k < kWays; ++k) {
+        l[k] ^= t_[static_cast<std::size_t>(i)];
+        r[k] ^= F(l[k]);
+        std::swap(l[k], r[k]);
+      }
+    }
+    for (std::size_t k = 0; k < kWays; ++k) {
+      // Undo the last swap, then the last two subkeys, then the chaining.
+      const std::uint32_t left = r[k] ^ t_[0], right = l[k] ^ t_[1];
+      StoreBig(p + 8 * k, left ^ (k == 0 ? chainLeft : cipherLeft[k - 1]));
+      StoreBig(p + 8 * k + 4, right ^ (k == 0 ? chainRight : cipherRight[k - 1]));
+    }
+    chainLeft = cipherLeft[kWays - 1];
+    chainRight = cipherRight[kWays - 1];
+  }
+  for (; b < blocks; ++b) {
+    std::uint8_t* p = data.data() + b * 8;
+    const std::uint32_t cipherLeft = LoadBig(p), cipherRight = LoadBig(p + 4);
+    std::uint32_t l = cipherLeft, r = cipherRight;
+    Decrypt(l, r);
+    StoreBig(p, l ^ chainLeft);
+    StoreBig(p + 4, r ^ chainRight);
+    chainLeft = cipherLeft;
+    chainRight = cipherRight;
   }
 }
 

@@ -111,6 +111,8 @@ class GfxDevice : public GfxPublisher {
   bool Lost() const { return lost_; }
   RenderBackend* Renderer() override { return exists_ ? display_.Renderer() : nullptr; }
 
+  // What the display is (or will be) made with.
+  const DisplayParams& Params() const { return params_; }
   int Width() const { return params_.width; }
   int Height() const { return params_.height; }
   bool Windowed() const { return params_.windowed; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ class GfxCanvas;
 class GfxFonts;
 
 enum FontEffect : unsigned { feBold = 1, feItalic = 2, feShadow = 4, feEmboss = 8 };
+
+// A font record read and decoded, before its glyph image has textures.
+struct DecodedFont {
+  FontRecordHead head;
+  DecodedImage glyphs;
+};
+
+// The half of a font's load that needs no display: the record, which must be of the font
+// type, read, checked and decoded, its glyph textures no larger than `maxTextureSize`.
+bool ReadFontRecord(AssetArchive& archive, std::string_view key, AlphaLevel alphaLevel,
+                    std::int32_t maxTextureSize, DecodedFont& out,
+                    const std::function<bool()>& cancelled = {});
 
 class GfxFont {
  public:
@@ -44,6 +57,9 @@ class GfxFont {
                        AlphaLevel alphaLevel, RenderBackend* renderer);
   bool LoadFromStream(MemoryStream& stream, AssetQuality quality, AlphaLevel alphaLevel,
                       RenderBackend* renderer);
+  // Makes the glyph image's textures from a font decoded beforehand with `alphaLevel`.
+  bool LoadDecoded(DecodedFont&& decoded, AssetQuality quality, AlphaLevel alphaLevel,
+                   RenderBackend* renderer);
   void Release();
 
   bool Initialized() const { return initialized_; }

@@ -19,13 +19,16 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && LowerAscii(a) == LowerAscii(b);
 }
 
-RecordWatch WatchRecordHead(RecordHeadCheck (*check)(std::span<const std::uint8_t>, std::uint64_t,
-                                                     std::int32_t),
-                            const RenderBackend& renderer) {
-  const std::int32_t maxTextureSize = renderer.MaxTextureSize();
+RecordWatch WatchRecordHead(RecordHeadChecker check, const RenderBackend& renderer) {
+  return WatchRecordHead(check, renderer.MaxTextureSize());
+}
+
+RecordWatch WatchRecordHead(RecordHeadChecker check, std::int32_t maxTextureSize,
+                            std::function<bool()> cancelled) {
   bool fits = false;
-  return [check, maxTextureSize, fits](std::span<const std::uint8_t> soFar,
-                                       std::size_t recordSize) mutable {
+  return [check, maxTextureSize, cancelled = std::move(cancelled), fits](
+             std::span<const std::uint8_t> soFar, std::size_t recordSize) mutable {
+    if (cancelled && cancelled()) return false;
     if (!fits) {
       const RecordHeadCheck verdict = check(soFar, recordSize, maxTextureSize);
       if (verdict == RecordHeadCheck::kRejected) return false;
@@ -59,6 +62,19 @@ void GfxImage::Release() {
   geometry_ = {};
 }
 
+bool ReadImageRecord(AssetArchive& archive, std::string_view key, AlphaLevel alphaLevel,
+                     std::int32_t maxTextureSize, DecodedImage& out,
+                     const std::function<bool()>& cancelled) {
+  if (!archive.EnsureOpen()) return false;
+  MemoryStream stream;
+  if (!archive.ReadRecord(key, stream,
+                          WatchRecordHead(CheckImageRecordHead, maxTextureSize, cancelled))) {
+    return false;
+  }
+  stream.Rewind();
+  return ParseImageRecord(stream, alphaLevel, out, maxTextureSize);
+}
+
 bool GfxImage::LoadFromStream(MemoryStream& stream, RenderBackend* renderer) {
   Release();
   DecodedImage decoded;
@@ -66,9 +82,21 @@ bool GfxImage::LoadFromStream(MemoryStream& stream, RenderBackend* renderer) {
       !ParseImageRecord(stream, alphaLevel_, decoded, renderer->MaxTextureSize())) {
     return false;
   }
+  return LoadDecoded(std::move(decoded), renderer);
+}
+
+bool GfxImage::LoadDecoded(DecodedImage&& decoded, RenderBackend* renderer) {
+  Release();
+  if (renderer == nullptr) return false;
+  const std::int32_t maxTextureSize = renderer->MaxTextureSize();
+  if (decoded.geometry.TextureWidth > maxTextureSize ||
+      decoded.geometry.TextureHeight > maxTextureSize) {
+    return false;
+  }
   renderer_ = renderer;
-  // Every texture is kept as 32-bit colour with 8-bit alpha, the alpha level applied.
-  for (const auto& pixels : decoded.textures) {
+  // Every texture is kept as 32-bit colour with 8-bit alpha, the alpha level applied. Each
+  // texture's pixels are let go once the renderer has them.
+  for (auto& pixels : decoded.textures) {
     const TextureId t = renderer->CreateTexture(
         decoded.geometry.TextureWidth, decoded.geometry.TextureHeight, pixels.data(), mipMapping_);
     if (t == 0) {
@@ -76,6 +104,7 @@ bool GfxImage::LoadFromStream(MemoryStream& stream, RenderBackend* renderer) {
       return false;
     }
     textures_.push_back(t);
+    std::vector<std::uint32_t>().swap(pixels);
   }
   geometry_ = decoded.geometry;
   initialized_ = true;
@@ -84,13 +113,12 @@ bool GfxImage::LoadFromStream(MemoryStream& stream, RenderBackend* renderer) {
 
 bool GfxImage::LoadFromArchive(AssetArchive& archive, std::string_view key,
                                RenderBackend* renderer) {
-  if (renderer == nullptr || !archive.EnsureOpen()) return false;
-  MemoryStream stream;
-  if (!archive.ReadRecord(key, stream, WatchRecordHead(CheckImageRecordHead, *renderer))) {
+  DecodedImage decoded;
+  if (renderer == nullptr ||
+      !ReadImageRecord(archive, key, alphaLevel_, renderer->MaxTextureSize(), decoded)) {
     return false;
   }
-  stream.Rewind();
-  return LoadFromStream(stream, renderer);
+  return LoadDecoded(std::move(decoded), renderer);
 }
 
 bool GfxImage::GetPatternRegion(int pattern, PatternRegion& region) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,10 +19,20 @@ namespace vellara {
 class MemoryStream;
 
 // A record watch that refuses a record as soon as its head (read by `check`) shows that it
-// cannot load on `renderer`, before the rest of it is inflated.
-RecordWatch WatchRecordHead(RecordHeadCheck (*check)(std::span<const std::uint8_t>, std::uint64_t,
-                                                     std::int32_t),
-                            const RenderBackend& renderer);
+// cannot load with textures of at most `maxTextureSize` (or on `renderer`), before the rest
+// of it is inflated.
+using RecordHeadChecker = RecordHeadCheck (*)(std::span<const std::uint8_t>, std::uint64_t,
+                                              std::int32_t);
+// `cancelled`, when given, is asked as well: true stops the reading.
+RecordWatch WatchRecordHead(RecordHeadChecker check, std::int32_t maxTextureSize,
+                            std::function<bool()> cancelled = {});
+RecordWatch WatchRecordHead(RecordHeadChecker check, const RenderBackend& renderer);
+
+// The half of an image's load that needs no display: the archive record read, checked and
+// decoded with the alpha level applied, its textures no larger than `maxTextureSize`.
+bool ReadImageRecord(AssetArchive& archive, std::string_view key, AlphaLevel alphaLevel,
+                     std::int32_t maxTextureSize, DecodedImage& out,
+                     const std::function<bool()>& cancelled = {});
 
 // Where a pattern lies: the visible rectangle in one texture, and its texture coordinates
 // with corners top-left, top-right, bottom-right, bottom-left.
@@ -51,6 +62,9 @@ class GfxImage {
   // Parses an image record from the stream and creates its textures on `renderer`.
   bool LoadFromStream(MemoryStream& stream, RenderBackend* renderer);
   bool LoadFromArchive(AssetArchive& archive, std::string_view key, RenderBackend* renderer);
+  // Creates the textures of an image decoded beforehand (with this image's alpha level),
+  // taking its pixels; fails when a texture is larger than `renderer` can hold.
+  bool LoadDecoded(DecodedImage&& decoded, RenderBackend* renderer);
   void Release();
 
   bool Initialized() const { return initialized_; }

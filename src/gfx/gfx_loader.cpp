@@ -1,6 +1,7 @@
 // Description loader.
 #include "gfx/gfx_loader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -10,6 +11,7 @@
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
+#include "gfx/group_preparation.h"
 #include "platform/xml/xml_tags.h"
 
 namespace vellara {
@@ -76,9 +78,53 @@ RenderBackend* GfxLoader::CurrentRenderer() {
   return nullptr;
 }
 
-bool GfxLoader::LoadGroup(std::string_view groupName) {
+namespace {
+
+using Attributes = std::vector<std::pair<std::string, std::string>>;
+
+// One element of the wanted group: false when it never reaches a list (not an image or
+// font, no list or archive for it, its archive file cannot be opened).
+bool ReadElement(const GroupSource& source, AssetArchive* archive, std::int32_t maxTextureSize,
+                 const std::string& element, const Attributes& attributes,
+                 const GroupReadHooks& hooks, PreparedElement& out) {
+  if (archive == nullptr || (element != "image" && element != "font")) return false;
+  const std::string key = Attribute(attributes, "key");
+  std::string name = Attribute(attributes, "name");
+  if (name.empty()) name = key;
+  const std::string file = Attribute(attributes, "source");
+  out.font = element == "font";
+  out.quality = ParseQuality(Attribute(attributes, "quality"));
+  out.alphaLevel = ParseAlphaLevel(Attribute(attributes, "alphalevel"));
+
+  if (archive->FileName() != file) {
+    const std::filesystem::path dir = std::filesystem::path(source.descFile).parent_path();
+    const std::filesystem::path fileName = std::filesystem::path(file).filename();
+    const std::string path = fileName.empty() ? std::string() : (dir / fileName).string();
+    if (hooks.beforeSwitch) hooks.beforeSwitch(path);
+    archive->SetFileName(path);
+    archive->SetOpenMode(opReadOnly);
+    if (!archive->OpenArchive()) return false;
+  }
+  if (!(out.font ? source.fonts : source.images)) return false;
+  out.loaded = std::filesystem::path(file).filename().string() + "\\" + key;
+  if (!out.font || !name.empty()) out.name = name;
+  if (maxTextureSize <= 0) return true;
+  out.decoded = LoadElement([&] {
+    return out.font ? ReadFontRecord(*archive, key, out.alphaLevel, maxTextureSize, out.glyphs,
+                                     hooks.cancelled)
+                    : ReadImageRecord(*archive, key, out.alphaLevel, maxTextureSize, out.image,
+                                      hooks.cancelled);
+  });
+  return true;
+}
+
+}  // namespace
+
+bool ReadGroup(const GroupSource& source, AssetArchive* archive, std::int32_t maxTextureSize,
+               const std::function<void(PreparedElement&&)>& onElement,
+               const GroupReadHooks& hooks) {
   std::string text;
-  if (!ReadDescription(XMLDescFile, text)) return false;
+  if (!ReadDescription(source.descFile, text)) return false;
 
   int level = 0;
   // Groups opened inside the wanted one: only the wanted group's own end tag closes it, so
@@ -103,64 +149,78 @@ bool GfxLoader::LoadGroup(std::string_view groupName) {
     const int before = level;
     if (level == 0 && name == "vellara") {
       level = 1;
-    } else if (level == 1 && name == "group" && Attribute(tag.attributes, "name") == groupName) {
+    } else if (level == 1 && name == "group" && Attribute(tag.attributes, "name") == source.group) {
       level = 2;
     } else if (level == 2 && name == "group" && !tag.empty) {
       ++nestedGroups;
     }
-    if (level == 2) LoadElement([&] { return HandleElement(name, tag.attributes); });
+    if (level == 2 && !(hooks.cancelled && hooks.cancelled())) {
+      // An allocation that fails outside a record's reading drops the element too.
+      LoadElement([&] {
+        PreparedElement element;
+        if (ReadElement(source, archive, maxTextureSize, name, tag.attributes, hooks, element)) {
+          onElement(std::move(element));
+        }
+        return true;
+      });
+    }
     if (tag.empty) level = before;
   });
   return true;
 }
 
-bool GfxLoader::HandleElement(const std::string& element,
-                              const std::vector<std::pair<std::string, std::string>>& attributes) {
-  if (Archive == nullptr || (element != "image" && element != "font")) return false;
-  const std::string key = Attribute(attributes, "key");
-  std::string name = Attribute(attributes, "name");
-  if (name.empty()) name = key;
-  const std::string source = Attribute(attributes, "source");
-  const AssetQuality quality = ParseQuality(Attribute(attributes, "quality"));
-  const AlphaLevel alphaLevel = ParseAlphaLevel(Attribute(attributes, "alphalevel"));
-
-  if (Archive->FileName() != source) {
-    const std::filesystem::path dir = std::filesystem::path(XMLDescFile).parent_path();
-    const std::filesystem::path file = std::filesystem::path(source).filename();
-    Archive->SetFileName(file.empty() ? std::string() : (dir / file).string());
-    Archive->SetOpenMode(opReadOnly);
-    if (!Archive->OpenArchive()) return false;
-  }
-  const std::string loaded = std::filesystem::path(source).filename().string() + "\\" + key;
+bool GfxLoader::LoadGroup(std::string_view groupName) {
+  const GroupSource source{XMLDescFile, std::string(groupName), Images != nullptr,
+                           Fonts != nullptr};
   RenderBackend* renderer = CurrentRenderer();
-
-  if (element == "image") {
-    if (Images == nullptr) return false;
-    GfxImage& image = Images->Add();
-    const bool ok = LoadElement([&] {
-      image.Name = name;
-      image.SetQuality(quality);
-      image.SetAlphaLevel(alphaLevel);
-      return image.LoadFromArchive(*Archive, key, renderer);
-    });
-    if (!ok) {
-      Images->Delete(Images->IndexOf(&image));
-      return false;
-    }
-  } else {
-    if (Fonts == nullptr) return false;
-    GfxFont& font = Fonts->Add();
-    const bool ok = LoadElement([&] {
-      if (!Attribute(attributes, "name").empty() || !key.empty()) font.Name = name;
-      return font.LoadFromArchive(*Archive, key, quality, alphaLevel, renderer);
-    });
-    if (!ok) {
-      Fonts->Delete(Fonts->IndexOf(&font));
-      return false;
+  if (Preparation && renderer && Archive) {
+    if (std::optional<PreparedGroup> prepared = Preparation->Take(source, *Archive)) {
+      for (PreparedElement& element : prepared->elements) {
+        AddElement(std::move(element), renderer);
+      }
+      Archive->TakeDirectoryOf(*prepared->archive);
+      return prepared->descriptionRead;
     }
   }
-  if (OnLoad) OnLoad(loaded);
-  return true;
+  const std::int32_t maxTextureSize =
+      renderer ? std::min(renderer->MaxTextureSize(), kLargestTextureSide) : 0;
+  // Each element's textures are made as soon as it is read, so one element's pixels are
+  // held at a time.
+  return ReadGroup(source, Archive, maxTextureSize,
+                   [&](PreparedElement&& element) { AddElement(std::move(element), renderer); });
+}
+
+bool GfxLoader::AddElement(PreparedElement&& e, RenderBackend* renderer) {
+  return LoadElement([&] {
+    if (e.font) {
+      if (Fonts == nullptr) return false;
+      GfxFont& font = Fonts->Add();
+      const bool ok = LoadElement([&] {
+        if (e.name) font.Name = *e.name;
+        return e.decoded &&
+               font.LoadDecoded(std::move(e.glyphs), e.quality, e.alphaLevel, renderer);
+      });
+      if (!ok) {
+        Fonts->Delete(Fonts->IndexOf(&font));
+        return false;
+      }
+    } else {
+      if (Images == nullptr) return false;
+      GfxImage& image = Images->Add();
+      const bool ok = LoadElement([&] {
+        image.Name = e.name.value_or(std::string());
+        image.SetQuality(e.quality);
+        image.SetAlphaLevel(e.alphaLevel);
+        return e.decoded && image.LoadDecoded(std::move(e.image), renderer);
+      });
+      if (!ok) {
+        Images->Delete(Images->IndexOf(&image));
+        return false;
+      }
+    }
+    if (OnLoad) OnLoad(e.loaded);
+    return true;
+  });
 }
 
 }  // namespace vellara

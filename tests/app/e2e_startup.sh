@@ -21,12 +21,17 @@ quit_from_title() {
   ((STATUS == 0)) || fail "$1: exit status $STATUS"
 }
 
-# 1. No description: the test build records the message instead of showing it.
+# 1. No description: the test build records the message instead of showing it. The content
+# is read while the launcher is up, but the message comes only once the launcher is
+# closed, when the display is made.
 mkdir "$WORK/no_def"
 cp "$BIN/vellara.dat" "$WORK/no_def/"
 export VELLARA_MESSAGE_LOG=$WORK/no_def/messages.txt
 start_program "$BIN/vellara-chess-e2e" "$WORK/no_def"
 wait_launcher 20
+sleep 1
+[[ -e $VELLARA_MESSAGE_LOG ]] && fail "no vellara.def: the message came while the launcher was up"
+alive || fail "no vellara.def: the program ended while the launcher was up"
 key Return
 wait_exit 10
 unset VELLARA_MESSAGE_LOG

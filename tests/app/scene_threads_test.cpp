@@ -4,13 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "engine/analysis.h"
 #include "game/board.h"
 #include "game/turn.h"
+#include "gfx/archive_writer.h"
+#include "gfx/group_preparation.h"
+#include "gfx/image_record.h"
 #include "ui/audio_cues.h"
 #include "ui/scene.h"
 
@@ -76,6 +85,66 @@ TEST(SceneThreads, StopIsIdempotentAndSafeFromAnotherThread) {
   EXPECT_EQ(threads.Audio(), nullptr);
   threads.Stop();
   EXPECT_EQ(log.stops, 1);
+}
+
+// Content that takes a while to read: records of noise, which inflate slowly.
+class SlowContent {
+ public:
+  SlowContent() {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vellara_slow_content_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    std::vector<PackEntry> entries;
+    std::string group = "<vellara><group name=\"Content\">";
+    std::mt19937 random(7);
+    for (int i = 0; i < 16; ++i) {
+      ImageRecordHead head;
+      head.TextureWidth = head.TextureHeight = 256;
+      head.TextureCount = 1;
+      std::vector<std::uint32_t> texels(256 * 256);
+      for (std::uint32_t& t : texels) t = random();
+      const std::string key = "noise" + std::to_string(i);
+      entries.push_back({key, 1, EncodeImageRecord(head, {texels}), true});
+      group += "<image source=\"vellara.dat\" key=\"" + key + "\"/>";
+    }
+    PackOptions options;
+    options.password = "qzvk";
+    EXPECT_TRUE(WriteArchiveFile(Dat(), entries, options));
+    std::ofstream(Def()) << group << "</group></vellara>";
+  }
+  ~SlowContent() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  std::string Def() const { return (folder_ / "vellara.def").string(); }
+  std::string Dat() const { return (folder_ / "vellara.dat").string(); }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// A quit request while the launcher is up, as the content is being read ahead: the way out
+// stops that reading too and waits for its thread, from the window's thread or another.
+TEST(SceneThreads, AQuitAtTheLauncherStopsTheContentsReadingAhead) {
+  const SlowContent content;
+  for (const bool fromAnotherThread : {false, true}) {
+    SCOPED_TRACE(fromAnotherThread);
+    GroupPreparation preparation({content.Def(), "Content"}, content.Dat(), "qzvk");
+    SceneThreads threads;
+    threads.Watch(&preparation);
+    if (fromAnotherThread) {
+      std::thread other([&] { threads.Stop(); });
+      other.join();
+    } else {
+      threads.Stop();
+    }
+    EXPECT_TRUE(preparation.Finished());
+    AssetArchive archive;
+    archive.SetPassword("qzvk", 4);
+    archive.SetOpenMode(opReadOnly);
+    archive.SetFileName(content.Dat());
+    EXPECT_FALSE(preparation.Take({content.Def(), "Content"}, archive).has_value());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,36 @@ TEST(Blowfish, ArchiveScheduleDiffersFromStandardAndRoundTrips) {
             std::vector<std::uint8_t>(original.begin() + 16, original.end()));
   archive.DecryptCbc(data, iv);
   EXPECT_EQ(data, original);
+}
+
+// CBC decryption works on several blocks at once: for every length, including those whose
+// blocks do not fill the last group and those with trailing bytes, it gives what block
+// after block gives, and undoes EncryptCbc.
+TEST(Blowfish, CbcDecryptionMatchesBlockByBlockForEveryLength) {
+  const Blowfish archive(std::vector<std::uint8_t>{'q', 'z', 'v', 'k'},
+                         Blowfish::KeySchedule::kArchive);
+  const std::array<std::uint8_t, 8> iv{9, 8, 7, 6, 5, 4, 3, 2};
+  for (std::size_t length = 0; length <= 83; ++length) {
+    SCOPED_TRACE(length);
+    std::vector<std::uint8_t> original(length);
+    for (std::size_t i = 0; i < length; ++i) original[i] = static_cast<std::uint8_t>(i * 53 + 11);
+    std::vector<std::uint8_t> cipher = original;
+    archive.EncryptCbc(cipher, iv);
+
+    std::vector<std::uint8_t> expected = cipher;
+    std::array<std::uint8_t, 8> chain = iv;
+    for (std::size_t off = 0; off + 8 <= length; off += 8) {
+      std::array<std::uint8_t, 8> block;
+      std::copy_n(cipher.begin() + static_cast<std::ptrdiff_t>(off), 8, block.begin());
+      archive.DecryptBlock(expected.data() + off);
+      for (std::size_t i = 0; i < 8; ++i) expected[off + i] ^= chain[i];
+      chain = block;
+    }
+    std::vector<std::uint8_t> decrypted = cipher;
+    archive.DecryptCbc(decrypted, iv);
+    EXPECT_EQ(decrypted, expected);
+    EXPECT_EQ(decrypted, original);
+  }
 }
 
 }  // namespace

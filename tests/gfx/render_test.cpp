@@ -383,6 +383,69 @@ TEST(RenderFullScreen, AFailedSwitchLeavesAnOrdinaryWindow) {
   device.Finalize();
 }
 
+// The display made ahead while the program waits: a hidden window, which Create then
+// shows and draws into, made again when Create asks for another size; given up without
+// Create, it leaves nothing behind.
+TEST(RenderAhead, CreateShowsTheWindowMadeAheadAndDrawsIntoIt) {
+  SdlDisplay display({"made ahead", false});
+  GfxDevice device(display);
+  device.SetWidth(kW);
+  device.SetHeight(kH);
+  device.SetVSync(false);
+  int steps = 0;
+  while (display.PrepareStep(device.Params())) ++steps;
+  EXPECT_GE(steps, 2) << display.LastError();
+  SDL_Window* ahead = display.Window();
+  ASSERT_NE(ahead, nullptr) << display.LastError();
+  EXPECT_NE(SDL_GetWindowFlags(ahead) & SDL_WINDOW_HIDDEN, 0u);
+  EXPECT_FALSE(display.PrepareStep(device.Params()));  // nothing left to do
+
+  GfxCanvas canvas;
+  canvas.SetPublisher(&device);
+  ASSERT_TRUE(device.Initialize()) << display.LastError();
+  EXPECT_EQ(display.Window(), ahead);
+  EXPECT_NE(SDL_GetWindowFlags(ahead) & SDL_WINDOW_SHOWN, 0u);
+  EXPECT_FALSE(display.PrepareStep(device.Params()));
+  device.OnRender = [&](GfxDevice&) { canvas.FillRectColor(10, 20, 30, 40, 0xFF00FF00u, 1); };
+  ASSERT_TRUE(device.Render(0xFF000000u, true));
+  const std::vector<std::uint32_t> pixels = display.ReadBackBuffer();
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kW * kH));
+  EXPECT_EQ(pixels[25 * kW + 15], 0xFF00FF00u);
+  EXPECT_EQ(pixels[5 * kW + 5], 0xFF000000u);
+  EXPECT_TRUE(device.Flip());
+  device.Finalize();
+  EXPECT_EQ(display.Window(), nullptr);
+}
+
+TEST(RenderAhead, AnotherSizeIsMadeAgainAndAnUnusedOneIsGivenUp) {
+  {
+    SdlDisplay display({"made ahead", true});
+    DisplayParams small;
+    small.width = 320;
+    small.height = 200;
+    while (display.PrepareStep(small)) {
+    }
+    ASSERT_NE(display.Window(), nullptr) << display.LastError();
+    GfxDevice device(display);
+    device.SetWidth(kW);
+    device.SetHeight(kH);
+    device.SetVSync(false);
+    ASSERT_TRUE(device.Initialize()) << display.LastError();
+    EXPECT_EQ(display.ReadBackBuffer().size(), static_cast<std::size_t>(kW * kH));
+    device.Finalize();
+  }
+  // Given up half-way, and whole: no window stays.
+  for (const int stepsTaken : {1, 100}) {
+    SdlDisplay display({"given up", false});
+    DisplayParams params;
+    for (int i = 0; i < stepsTaken && display.PrepareStep(params); ++i) {
+    }
+    EXPECT_NE(display.Window(), nullptr);
+    display.Destroy();
+    EXPECT_EQ(display.Window(), nullptr);
+  }
+}
+
 // No video driver to be had: Initialize fails cleanly, nothing is left created, and the
 // caller can report it.
 TEST(RenderInit, InitializeFailsCleanlyWithoutAVideoDriver) {

@@ -37,7 +37,9 @@ bool InflateZlib(std::span<const std::uint8_t> in, std::size_t expectedSize,
       rc = Z_DATA_ERROR;
       break;
     }
-    out.resize(std::min(out.size() + kStep, expectedSize + 1));
+    // Growing by doubling leaves zlib room for its fast path, which needs more than 256
+    // bytes of output space at a time.
+    out.resize(std::min(std::max(out.size() + kStep, out.size() * 2), expectedSize + 1));
   }
   const std::size_t produced = zs.total_out;
   // Whatever follows the stream's end (padding from another tool) is not part of it.

@@ -20,9 +20,10 @@ using InflateWatch =
 
 // Inflates one complete zlib stream. Succeeds only when the stream ends without error and
 // yields exactly `expectedSize` bytes (at least one); bytes after the end of the stream are
-// ignored. The output buffer starts at the input size rounded up to 256 bytes and grows by
-// 256-byte steps, but never beyond `expectedSize`, so a stream that would yield more fails
-// without growing; `watch`, when given, is asked before every growth.
+// ignored. The output buffer starts at the input size rounded up to 256 bytes and doubles
+// (by 256 bytes at least) as it fills, but never beyond `expectedSize`, so a stream that
+// would yield more fails without growing; `watch`, when given, is asked before every
+// growth, so it sees a record's first bytes before more than twice their size is set aside.
 bool InflateZlib(std::span<const std::uint8_t> in, std::size_t expectedSize,
                  std::vector<std::uint8_t>& out, const InflateWatch& watch = {});
 

@@ -14,9 +14,27 @@
 
 namespace vellara {
 
+namespace {
+// The blendings a first frame drawn ahead goes through, one draw each, then its copy to the
+// window.
+constexpr std::uint32_t kFirstFrameEffects[] = {
+    0x000001u,  // a copy
+    0x000504u,  // blending by the source's alpha
+    0x000104u,  // adding the source times its alpha
+};
+constexpr int kFirstFrameDraws = static_cast<int>(std::size(kFirstFrameEffects));
+// The window, its context with the renderer and back buffer, the draws and the copy.
+constexpr int kPreparedSteps = 2 + kFirstFrameDraws + 1;
+}  // namespace
+
 struct SdlDisplay::State {
   SdlDisplayOptions options;
   bool videoStarted = false;
+  bool created = false;  // Create succeeded: the display is the device's
+  // Made ahead of Create, hidden: 0 nothing yet, 1 the window, 2 its context, renderer and
+  // back buffer, then the steps of a first frame drawn into nothing; -1 a step failed.
+  int prepared = 0;
+  DisplayParams preparedFor;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   GLuint fbo = 0, colour = 0;
@@ -49,6 +67,9 @@ struct SdlDisplay::State {
     recorder.reset();
     renderer.reset();
   }
+  bool MakeBackBuffer(int sceneWidth, int sceneHeight);
+  bool Prepare(const DisplayParams& params, int upTo);
+  void DrawFirstFrame(int step);
 };
 
 namespace {
@@ -98,29 +119,107 @@ void SdlDisplay::Repaint() {
   s_->repaint = true;
 }
 
-bool SdlDisplay::Create(const DisplayParams& params) {
-  if (s_->window) return false;
-  if (!StartVideo(&s_->error)) return false;
-  s_->videoStarted = true;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, params.depthBuffer ? 24 : 0);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-  flags |= s_->options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  s_->window = SDL_CreateWindow(s_->options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, params.width, params.height, flags);
-  if (s_->window) s_->context = SDL_GL_CreateContext(s_->window);
-  if (!s_->window || !s_->context) {
-    s_->error = SDL_GetError();
+bool SdlDisplay::State::Prepare(const DisplayParams& params, int upTo) {
+  if (prepared < 0) return false;
+  if (prepared < 1 && upTo >= 1) {
+    if (!videoStarted) {
+      if (!StartVideo(&error)) return false;
+      videoStarted = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, params.depthBuffer ? 24 : 0);
+    // Hidden until Create: made ahead, it must not show before its time.
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              params.width, params.height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) {
+      error = SDL_GetError();
+      return false;
+    }
+    prepared = 1;
+    preparedFor = params;
+  }
+  if (prepared < 2 && upTo >= 2) {
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+      error = SDL_GetError();
+      return false;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    MakeRenderer(params.width, params.height);
+    if (!renderer->Valid()) {
+      error = "the GL renderer could not be built";
+      return false;
+    }
+    if (!MakeBackBuffer(params.width, params.height)) return false;
+    prepared = 2;
+  }
+  while (prepared >= 2 && prepared < upTo && prepared < kPreparedSteps) {
+    DrawFirstFrame(prepared - 2);
+    ++prepared;
+  }
+  return true;
+}
+
+// The GL library and the driver do much of their work once, at the first draw of each
+// kind of blending and the first copy to the window: here, into the hidden window, where
+// it costs the player nothing. One draw a step: each can take tens of milliseconds of
+// compiling in a software driver.
+
+void SdlDisplay::State::DrawFirstFrame(int step) {
+  SDL_GL_MakeCurrent(window, context);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  if (step < kFirstFrameDraws) {
+    if (step == 0) ClearBackBuffer(0xFF000000u);
+    renderer->SetState(CanvasState{});
+    const std::uint32_t pixels[4] = {0xFFFFFFFFu, 0x80FFFFFFu, 0x80FFFFFFu, 0xFFFFFFFFu};
+    const TextureId texture = renderer->CreateTexture(2, 2, pixels, false);
+    const Vertex quad[4] = {{0, 0, 0, 0, 0xFFFFFFFFu},
+                            {2, 0, 1, 0, 0xFFFFFFFFu},
+                            {2, 2, 1, 1, 0xFFFFFFFFu},
+                            {0, 2, 0, 1, 0xFFFFFFFFu}};
+    const std::uint32_t corners[6] = {0, 1, 2, 0, 2, 3};
+    renderer->Draw(PrimitiveKind::kTriangles, quad, corners,
+                   kFirstFrameEffects[static_cast<std::size_t>(step)], texture);
+    renderer->DestroyTexture(texture);
+    renderer->Invalidate();
+  } else {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glViewport(0, 0, width, height);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  }
+  glFinish();
+  while (glGetError() != GL_NO_ERROR) {
+  }
+}
+
+bool SdlDisplay::PrepareStep(const DisplayParams& params) {
+  if (s_->created || s_->prepared < 0 || s_->prepared >= kPreparedSteps) return false;
+  if (!s_->Prepare(params, s_->prepared + 1)) {
+    // Nothing is kept of a failed start: Create tries again on its own, and fails or not
+    // as it would have.
     Destroy();
+    s_->prepared = -1;
     return false;
   }
-  SDL_GL_MakeCurrent(s_->window, s_->context);
-  s_->MakeRenderer(params.width, params.height);
-  if (!s_->renderer->Valid()) {
-    s_->error = "the GL renderer could not be built";
+  return s_->prepared < kPreparedSteps;
+}
+
+bool SdlDisplay::Create(const DisplayParams& params) {
+  if (s_->created) return false;
+  // A window made ahead for another size or depth buffer is made again.
+  const DisplayParams& ahead = s_->preparedFor;
+  if (s_->window && (ahead.width != params.width || ahead.height != params.height ||
+                     ahead.depthBuffer != params.depthBuffer)) {
+    Destroy();
+  }
+  s_->prepared = std::max(s_->prepared, 0);
+  if (!s_->Prepare(params, 2)) {
     Destroy();
     return false;
   }
@@ -129,6 +228,8 @@ bool SdlDisplay::Create(const DisplayParams& params) {
     Destroy();
     return false;
   }
+  if (!s_->options.hidden) SDL_ShowWindow(s_->window);
+  s_->created = true;
   return true;
 }
 
@@ -151,38 +252,14 @@ void SdlDisplay::Destroy() {
     StopVideo();
     s_->videoStarted = false;
   }
+  s_->created = false;
+  s_->prepared = 0;
 }
 
 bool SdlDisplay::Reset(const DisplayParams& params) {
   if (!s_->window) return false;
   SDL_GL_MakeCurrent(s_->window, s_->context);
-  // The back buffer, rebuilt when its size changes.
-  if (!s_->fbo || params.width != s_->width || params.height != s_->height) {
-    if (s_->colour) glDeleteTextures(1, &s_->colour);
-    if (s_->fbo) glDeleteFramebuffers(1, &s_->fbo);
-    glGenTextures(1, &s_->colour);
-    glBindTexture(GL_TEXTURE_2D, s_->colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, params.width, params.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glGenFramebuffers(1, &s_->fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, s_->fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s_->colour, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-      s_->error = "the back buffer could not be made";
-      return false;
-    }
-    s_->width = params.width;
-    s_->height = params.height;
-    // The same renderer goes on with the new size: images keep pointing at it to release
-    // their textures, which live in the context and survive this.
-    if (s_->renderer) {
-      s_->renderer->SetSceneSize(params.width, params.height);
-    } else {
-      s_->MakeRenderer(params.width, params.height);
-    }
-  }
+  if (!s_->MakeBackBuffer(params.width, params.height)) return false;
   if (params.windowed) {
     if (SDL_SetWindowFullscreen(s_->window, 0) != 0) {
       s_->error = SDL_GetError();
@@ -240,6 +317,36 @@ bool SdlDisplay::Reset(const DisplayParams& params) {
     SDL_GL_SetSwapInterval(0);
   }
   SDL_PumpEvents();
+  return true;
+}
+
+// The back buffer, rebuilt when its size changes.
+bool SdlDisplay::State::MakeBackBuffer(int sceneWidth, int sceneHeight) {
+  if (fbo && sceneWidth == width && sceneHeight == height) return true;
+  if (colour) glDeleteTextures(1, &colour);
+  if (fbo) glDeleteFramebuffers(1, &fbo);
+  glGenTextures(1, &colour);
+  glBindTexture(GL_TEXTURE_2D, colour);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    error = "the back buffer could not be made";
+    return false;
+  }
+  width = sceneWidth;
+  height = sceneHeight;
+  // The same renderer goes on with the new size: images keep pointing at it to release
+  // their textures, which live in the context and survive this.
+  if (renderer) {
+    renderer->SetSceneSize(sceneWidth, sceneHeight);
+  } else {
+    MakeRenderer(sceneWidth, sceneHeight);
+  }
   return true;
 }
 

@@ -39,6 +39,13 @@ class SdlDisplay final : public Display {
   SdlDisplay(const SdlDisplay&) = delete;
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
+  // Makes the display ahead of Create, one step a call, while the program waits anyway:
+  // the window (hidden), its GL context, renderer and back buffer, then a first frame drawn
+  // into the hidden window, so that the GL library's and the driver's start-up is done
+  // before the display is wanted. True while steps remain. Create then shows this window
+  // instead of making one; a step that fails leaves nothing behind, and Create tries again
+  // on its own.
+  bool PrepareStep(const DisplayParams& params);
   bool Create(const DisplayParams& params) override;
   void Destroy() override;
   bool Reset(const DisplayParams& params) override;

@@ -16,21 +16,12 @@ SdlLauncherWindow::SdlLauncherWindow(const std::string& caption, int width, int 
     : s_(std::make_unique<State>()) {
   s_->width = width;
   s_->height = height;
-  // SDL shows a window surface through an OpenGL 2.1 renderer where it can, and a window
-  // not made for that context is destroyed and made again when the surface is first
-  // asked for: from outside, the launcher window would vanish and come back as another.
-  // Made for that context from the start, it stays the one window.
-  SDL_GL_ResetAttributes();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+  // The window surface is shown in software, through X's shared memory where it has it.
+  // SDL would otherwise put an OpenGL renderer behind it, whose start (the GL library and
+  // the driver) costs several times what the whole launcher does.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   s_->window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL);
-  // Where OpenGL cannot be had at all, a plain window shows the surface in software.
-  if (!s_->window) {
-    s_->window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, SDL_WINDOW_SHOWN);
-  }
+                                width, height, SDL_WINDOW_SHOWN);
   s_->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   s_->arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   if (s_->window) SDL_RaiseWindow(s_->window);

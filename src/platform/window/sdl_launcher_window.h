@@ -1,6 +1,6 @@
 // The launcher's window on SDL: a fixed 630 x 360 window centred on the desktop, not
-// always on top, showing frames drawn elsewhere through its window surface (SDL's own
-// renderer behind it), with the hand or the arrow pointer. Only the .cpp includes SDL.
+// always on top, showing frames drawn elsewhere through its window surface (in software),
+// with the hand or the arrow pointer. Only the .cpp includes SDL.
 #pragma once
 
 #include <cstdint>
