@@ -68,32 +68,11 @@ bool GfxFont::LoadFromArchive(AssetArchive& archive, std::string_view key, Asset
 }
 
 GfxFont& GfxFonts::Add() {
-  items_.push_back(std::make_unique<GfxFont>(this));
+  GfxFont& font = Append(std::make_unique<GfxFont>(this));
   char name[32];
   std::snprintf(name, sizeof name, "Font%02d", counter_++);
-  items_.back()->Name = name;
-  return *items_.back();
-}
-
-int GfxFonts::IndexOf(const GfxFont* font) const {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].get() == font) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-void GfxFonts::Delete(int index) {
-  if (index < 0 || index >= Count()) return;
-  items_.erase(items_.begin() + index);
-}
-
-void GfxFonts::Clear() {
-  items_.clear();
-}
-
-GfxFont* GfxFonts::FontAt(int index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return items_[static_cast<std::size_t>(index)].get();
+  font.Name = name;
+  return font;
 }
 
 bool GfxFonts::DeviceNotice(GfxPublisher&, vellara::DeviceNotice notice) {

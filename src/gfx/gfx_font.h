@@ -11,6 +11,7 @@
 
 #include "gfx/gfx_device.h"
 #include "gfx/gfx_image.h"
+#include "gfx/owned_list.h"
 
 namespace vellara {
 
@@ -78,21 +79,16 @@ class GfxFont {
   bool initialized_ = false;
 };
 
-class GfxFonts : public GfxSubscriber {
+class GfxFonts : public GfxSubscriber, public OwnedList<GfxFont> {
  public:
   GfxCanvas* Canvas = nullptr;
 
   GfxFont& Add();  // appended, named "Font" + the running counter (two digits at least)
-  int IndexOf(const GfxFont* font) const;
-  void Delete(int index);
-  void Clear();
-  int Count() const { return static_cast<int>(items_.size()); }
-  GfxFont* FontAt(int index) const;
+  GfxFont* FontAt(int index) const { return ItemAt(index); }
 
   bool DeviceNotice(GfxPublisher& sender, vellara::DeviceNotice notice) override;
 
  private:
-  std::vector<std::unique_ptr<GfxFont>> items_;
   int counter_ = 0;
 };
 

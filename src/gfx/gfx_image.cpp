@@ -147,35 +147,14 @@ bool GfxImage::GetPatternRegion(int pattern, PatternRegion& region) const {
 }
 
 GfxImage& GfxImages::Add() {
-  items_.push_back(std::make_unique<GfxImage>());
-  items_.back()->SetMipMapping(MipMapping);
-  return *items_.back();
-}
-
-int GfxImages::IndexOf(const GfxImage* image) const {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].get() == image) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-void GfxImages::Delete(int index) {
-  if (index < 0 || index >= Count()) return;
-  items_.erase(items_.begin() + index);
-}
-
-void GfxImages::Clear() {
-  items_.clear();
-}
-
-GfxImage* GfxImages::At(int index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return items_[static_cast<std::size_t>(index)].get();
+  GfxImage& image = Append(std::make_unique<GfxImage>());
+  image.SetMipMapping(MipMapping);
+  return image;
 }
 
 GfxImage* GfxImages::ImageByName(std::string_view name) const {
   const std::string wanted = LowerAscii(name);
-  for (const auto& image : items_) {
+  for (const auto& image : Items()) {
     if (LowerAscii(image->Name) == wanted) return image.get();
   }
   return nullptr;

@@ -12,6 +12,7 @@
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_device.h"
 #include "gfx/image_record.h"
+#include "gfx/owned_list.h"
 #include "gfx/render_backend.h"
 
 namespace vellara {
@@ -87,22 +88,15 @@ class GfxImage {
   RenderBackend* renderer_ = nullptr;
 };
 
-class GfxImages : public GfxSubscriber {
+class GfxImages : public GfxSubscriber, public OwnedList<GfxImage> {
  public:
   bool MipMapping = false;
 
   GfxImage& Add();  // appended
-  int IndexOf(const GfxImage* image) const;
-  void Delete(int index);
-  void Clear();
-  int Count() const { return static_cast<int>(items_.size()); }
-  GfxImage* At(int index) const;
+  GfxImage* At(int index) const { return ItemAt(index); }
   GfxImage* ImageByName(std::string_view name) const;
 
   bool DeviceNotice(GfxPublisher& sender, vellara::DeviceNotice notice) override;
-
- private:
-  std::vector<std::unique_ptr<GfxImage>> items_;
 };
 
 // ASCII case-insensitive equality, shared by the name look-ups.
