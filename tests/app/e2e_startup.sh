@@ -128,19 +128,26 @@ grep -q '^stage display ' "$VELLARA_TRACE_LOG" && fail "terminate at the launche
 unset VELLARA_TRACE_LOG
 log "terminate at the launcher: ended with status 0, no game"
 
-for where in title game; do
-  start_program "$BIN/vellara-chess" "$BIN"
+# Starts PROGRAM in BIN, passes the launcher with Return and waits for the scene's window.
+start_to_title() {
+  start_program "$1" "$BIN"
   wait_launcher 20
   key Return
   wait_window 1024 768 20
   sleep 0.5
-  if [[ $where == game ]]; then
-    click_at menu 1
-    sleep 0.5
-    click_at square e2
-    click_at square e4
-    sleep 0.5
-  fi
+}
+# Then "play game" and e2-e4, so that the computer is thinking.
+play_first_move() {
+  click_at menu 1
+  sleep 0.5
+  click_at square e2
+  click_at square e4
+  sleep 0.5
+}
+
+for where in title game; do
+  start_to_title "$BIN/vellara-chess"
+  [[ $where == game ]] && play_first_move
   kill -TERM "$PID"
   wait_exit 5
   ((STATUS == 0)) || fail "terminate on the $where screen: exit status $STATUS"
@@ -162,11 +169,7 @@ log "no display: the message on standard error, exit status $STATUS"
 # analysis and music threads are stopped on the way out, so the program ends with its
 # one line and status 1 instead of an abort.
 export ERRORS=$WORK/exception_errors.txt
-start_program "$BIN/vellara-chess-e2e" "$BIN"
-wait_launcher 20
-key Return
-wait_window 1024 768 20
-sleep 0.5
+start_to_title "$BIN/vellara-chess-e2e"
 click_at menu 1
 sleep 0.5
 key X
@@ -188,16 +191,8 @@ trap 'stop_program; kill "$doomed" 2>/dev/null' EXIT
 wait_until 10 test -e "/tmp/.X11-unix/X$n" || fail "no private X server for the kill step"
 outer_display=$DISPLAY
 export DISPLAY=:$n ERRORS=$WORK/display_lost_errors.txt
-start_program "$BIN/vellara-chess" "$BIN"
-wait_launcher 20
-key Return
-wait_window 1024 768 20
-sleep 0.5
-click_at menu 1
-sleep 0.5
-click_at square e2
-click_at square e4
-sleep 0.5
+start_to_title "$BIN/vellara-chess"
+play_first_move
 kill -TERM "$doomed"
 wait "$doomed" 2>/dev/null
 wait_exit 10
