@@ -16,6 +16,10 @@ namespace {
 constexpr Cell kE1 = MakeCell(4, 0);
 constexpr Cell kE8 = MakeCell(4, 7);
 
+// Sets without the a-file or the h-file: a pawn's diagonal step must not wrap round.
+constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEull;
+constexpr Bitboard kNotFileH = 0x7F7F7F7F7F7F7F7Full;
+
 bool IsLastRank(Cell cell) {
   return CellRank(cell) == 0 || CellRank(cell) == 7;
 }
@@ -115,8 +119,6 @@ struct KingWatch {
 // The cells the pieces of `army` attack, on the given occupancy.
 Bitboard AttacksOf(const AttackTables& t, const BoardBits& bits, Army army, Bitboard occupied,
                    bool vellara) {
-  constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEull;
-  constexpr Bitboard kNotFileH = 0x7F7F7F7F7F7F7F7Full;
   const Bitboard pawns = bits.Pieces(army, kPawn);
   Bitboard attacks = army > 0 ? ((pawns << 7) & kNotFileH) | ((pawns << 9) & kNotFileA)
                               : ((pawns >> 9) & kNotFileH) | ((pawns >> 7) & kNotFileA);
@@ -404,27 +406,26 @@ class BitGenerator {
   // cells between, and no cell from the king to the rook attacked; the move itself is
   // tried.
   void Castle(Cell kingTo, Cell rookCell, Cell rookTo, std::initializer_list<Cell> between) {
-    if (!trial_) {
-      if (!CastlingOpen(bits_, watch_, from_, kingTo > from_)) return;
-      const PackedMove king = base_;
-      base_ = WithField(base_, kSpecialByte, 1);
-      if (GivesCheck(rookTo, kRook)) base_ |= Field(kFlagsByte, kFlagGivesCheck);
-      Tactical(kingTo);
-      base_ = king;
-      return;
-    }
-    if (position_.board[rookCell].kind != kRook) return;
-    for (Cell cell : between)
-      if (!Empty(cell)) return;
-    const Cell low = std::min(from_, rookCell);
-    const Cell high = std::max(from_, rookCell);
-    for (Cell cell = low; cell <= high; ++cell)
-      if (Attacked(cell)) return;
+    const bool open = trial_ ? CastlingOpenOnBoard(rookCell, between)
+                             : CastlingOpen(bits_, watch_, from_, kingTo > from_);
+    if (!open) return;
     const PackedMove king = base_;
     base_ = WithField(base_, kSpecialByte, 1);
     if (GivesCheck(rookTo, kRook)) base_ |= Field(kFlagsByte, kFlagGivesCheck);
-    Tactical(kingTo);  // tried, as every move of this piece
+    Tactical(kingTo);  // tried as well when every move of this piece is
     base_ = king;
+  }
+
+  // The same test walked on the 0x88 board, for a king whose surroundings are not known.
+  bool CastlingOpenOnBoard(Cell rookCell, std::initializer_list<Cell> between) const {
+    if (position_.board[rookCell].kind != kRook) return false;
+    for (Cell cell : between)
+      if (!Empty(cell)) return false;
+    const Cell low = std::min(from_, rookCell);
+    const Cell high = std::max(from_, rookCell);
+    for (Cell cell = low; cell <= high; ++cell)
+      if (Attacked(cell)) return false;
+    return true;
   }
 
   void King(Bitboard targets) {
@@ -466,8 +467,6 @@ class BitGenerator {
 // counting four times (its promotions).
 [[gnu::always_inline]] inline int PawnMoves(Bitboard pawns, Army side, Bitboard occupied,
                                             Bitboard enemy, Bitboard targets) {
-  constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEull;
-  constexpr Bitboard kNotFileH = 0x7F7F7F7F7F7F7F7Full;
   constexpr Bitboard kRank1 = 0xFFull;
   constexpr Bitboard kRank8 = kRank1 << 56;
   Bitboard one = 0;

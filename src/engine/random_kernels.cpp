@@ -8,12 +8,6 @@
 #include <immintrin.h>
 
 namespace vellara::random_kernels {
-namespace {
-
-constexpr std::uint64_t kMul1 = 0xBF58476D1CE4E5B9ull;
-constexpr std::uint64_t kMul2 = 0x94D049BB133111EBull;
-
-}  // namespace
 
 std::uint32_t SumOf32DrawsPlain(std::uint64_t state, std::uint32_t bound) {
   std::uint32_t sum = 0;

@@ -8,12 +8,14 @@
 namespace vellara::random_kernels {
 
 inline constexpr std::uint64_t kGamma = 0x9E3779B97F4A7C15ull;
+inline constexpr std::uint64_t kMul1 = 0xBF58476D1CE4E5B9ull;
+inline constexpr std::uint64_t kMul2 = 0x94D049BB133111EBull;
 
 // The generator's output for a counter value (SplitMix64).
 constexpr std::uint64_t Mix(std::uint64_t x) {
   x += kGamma;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  x = (x ^ (x >> 30)) * kMul1;
+  x = (x ^ (x >> 27)) * kMul2;
   return x ^ (x >> 31);
 }
 

@@ -21,6 +21,22 @@ class UnheardEvents final : public GameEvents {
   void GameEnded(PositionState, bool) override {}
 };
 
+// The engine's analysis thread, the game's analysis unless a test installs another.
+class EngineAnalysis final : public GameAnalysis {
+ public:
+  void Restart(int stepLimit) override { Analysis::Instance().RestartAnalysis(stepLimit); }
+  void Stop() override { Analysis::Instance().StopAnalysis(); }
+  std::optional<EngineMove> BestMove() override { return Analysis::Instance().EngineBestMove(); }
+  bool Finished() override { return Analysis::Instance().AnalysisFinished(); }
+  std::string VariantText() override { return Analysis::Instance().EngineVariantText(); }
+  PublishedVariant Variant() override { return Analysis::Instance().EngineVariant(); }
+};
+
+GameAnalysis& CurrentAnalysis() {
+  static EngineAnalysis engine;
+  return analysis != nullptr ? *analysis : engine;
+}
+
 }  // namespace
 
 void SetTimer1(Timer1* timer) {
@@ -49,33 +65,27 @@ void SetGameAnalysis(GameAnalysis* replacement) {
 }
 
 void RestartGameAnalysis(int stepLimit) {
-  if (analysis != nullptr) return analysis->Restart(stepLimit);
-  Analysis::Instance().RestartAnalysis(stepLimit);
+  CurrentAnalysis().Restart(stepLimit);
 }
 
 void StopGameAnalysis() {
-  if (analysis != nullptr) return analysis->Stop();
-  Analysis::Instance().StopAnalysis();
+  CurrentAnalysis().Stop();
 }
 
 std::optional<EngineMove> GameBestMove() {
-  if (analysis != nullptr) return analysis->BestMove();
-  return Analysis::Instance().EngineBestMove();
+  return CurrentAnalysis().BestMove();
 }
 
 bool GameAnalysisFinished() {
-  if (analysis != nullptr) return analysis->Finished();
-  return Analysis::Instance().AnalysisFinished();
+  return CurrentAnalysis().Finished();
 }
 
 std::string GameVariantText() {
-  if (analysis != nullptr) return analysis->VariantText();
-  return Analysis::Instance().EngineVariantText();
+  return CurrentAnalysis().VariantText();
 }
 
 PublishedVariant GameVariant() {
-  if (analysis != nullptr) return analysis->Variant();
-  return Analysis::Instance().EngineVariant();
+  return CurrentAnalysis().Variant();
 }
 
 }  // namespace vellara

@@ -190,36 +190,36 @@ bool GfxLoader::LoadGroup(std::string_view groupName) {
                    [&](PreparedElement&& element) { AddElement(std::move(element), renderer); });
 }
 
+namespace {
+
+// Appends an item to `list` and fills it; an item that fails to fill (or throws out of
+// memory) leaves the list again.
+template <typename List, typename Fill>
+bool AddToList(List* list, Fill&& fill) {
+  if (list == nullptr) return false;
+  auto& item = list->Add();
+  if (LoadElement([&] { return fill(item); })) return true;
+  list->Delete(list->IndexOf(&item));
+  return false;
+}
+
+}  // namespace
+
 bool GfxLoader::AddElement(PreparedElement&& e, RenderBackend* renderer) {
+  const auto fillFont = [&](GfxFont& font) {
+    if (e.name) font.Name = *e.name;
+    return e.decoded && font.LoadDecoded(std::move(e.glyphs), e.quality, e.alphaLevel, renderer);
+  };
+  const auto fillImage = [&](GfxImage& image) {
+    image.Name = e.name.value_or(std::string());
+    image.SetQuality(e.quality);
+    image.SetAlphaLevel(e.alphaLevel);
+    return e.decoded && image.LoadDecoded(std::move(e.image), renderer);
+  };
   return LoadElement([&] {
-    if (e.font) {
-      if (Fonts == nullptr) return false;
-      GfxFont& font = Fonts->Add();
-      const bool ok = LoadElement([&] {
-        if (e.name) font.Name = *e.name;
-        return e.decoded &&
-               font.LoadDecoded(std::move(e.glyphs), e.quality, e.alphaLevel, renderer);
-      });
-      if (!ok) {
-        Fonts->Delete(Fonts->IndexOf(&font));
-        return false;
-      }
-    } else {
-      if (Images == nullptr) return false;
-      GfxImage& image = Images->Add();
-      const bool ok = LoadElement([&] {
-        image.Name = e.name.value_or(std::string());
-        image.SetQuality(e.quality);
-        image.SetAlphaLevel(e.alphaLevel);
-        return e.decoded && image.LoadDecoded(std::move(e.image), renderer);
-      });
-      if (!ok) {
-        Images->Delete(Images->IndexOf(&image));
-        return false;
-      }
-    }
-    if (OnLoad) OnLoad(e.loaded);
-    return true;
+    const bool added = e.font ? AddToList(Fonts, fillFont) : AddToList(Images, fillImage);
+    if (added && OnLoad) OnLoad(e.loaded);
+    return added;
   });
 }
 

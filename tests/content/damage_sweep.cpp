@@ -31,13 +31,12 @@
 #include <string>
 #include <vector>
 
-#include "fake_display.h"
+#include "content_wiring.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
-#include "gfx/gfx_wiring.h"
 
 namespace vellara {
 namespace {
@@ -71,20 +70,9 @@ void AddImage(Digest& d, const GfxImage& image, const RecordingRenderer& rendere
 
 bool Load(const std::string& description, const std::string& archivePath, Loaded& out) {
   out.clear();
-  test::FakeDisplay display;
+  test::ContentWiring wiring(description, archivePath);
+  auto& [display, device, archive, canvas, images, loader, fonts] = wiring;
   display.renderer.keepCalls = false;
-  GfxDevice device{display};
-  GfxCanvas canvas;
-  GfxImages images;
-  GfxLoader loader;
-  GfxFonts fonts;
-  AssetArchive archive;
-  ConnectToDevice(device, canvas, images, fonts, loader, archive);
-  loader.XMLDescFile = description;
-  archive.SetPassword("qzvk", 4);
-  archive.SetOpenMode(opReadOnly);
-  archive.SetFileName(archivePath);
-  device.OnRender = [](GfxDevice&) {};
   if (!device.Initialize()) return false;
   const bool read = loader.LoadGroup("Content");
   for (int i = 0; i < images.Count(); ++i) {

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "content_wiring.h"
 #include "engine/notation.h"
-#include "fake_display.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
-#include "gfx/gfx_wiring.h"
 #include "ui/game_transfer.h"
 #include "ui/move_diagram.h"
 #include "ui/texts.h"
@@ -65,24 +64,13 @@ class InterfaceContent : public ::testing::Test {
 
   // The scene's wiring (device, canvas, images, loader, fonts) on the recording renderer,
   // loading the group "Content" of the built description.
-  struct Loaded {
-    Loaded() {
-      ConnectToDevice(device, canvas, images, fonts, loader, archive);
-      loader.XMLDescFile = std::string(VELLARA_CONTENT_DIR) + "/vellara.def";
-      archive.SetPassword("qzvk", 4);
-      archive.SetOpenMode(opReadOnly);
-      archive.SetFileName(std::string(VELLARA_CONTENT_DIR) + "/vellara.dat");
-      device.OnRender = [](GfxDevice&) {};
+  struct Loaded : test::ContentWiring {
+    Loaded()
+        : ContentWiring(std::string(VELLARA_CONTENT_DIR) + "/vellara.def",
+                        std::string(VELLARA_CONTENT_DIR) + "/vellara.dat") {
       initialised = device.Initialize();
       loaded = initialised && loader.LoadGroup("Content");
     }
-    test::FakeDisplay display;
-    GfxDevice device{display};
-    GfxCanvas canvas;
-    GfxImages images;
-    GfxLoader loader;
-    GfxFonts fonts;
-    AssetArchive archive;
     bool initialised = false, loaded = false;
   };
 

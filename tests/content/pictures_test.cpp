@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fake_display.h"
+#include "content_wiring.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_device.h"
@@ -35,19 +35,6 @@ class BuiltContent : public ::testing::Test {
   static void SetUpTestSuite() {
     state_ = new State;
     State& s = *state_;
-    s.archive.SetPassword("qzvk", 4);
-    s.archive.SetOpenMode(opReadOnly);
-    s.archive.SetFileName(std::string(VELLARA_CONTENT_DIR) + "/vellara.dat");
-    s.canvas.SetPublisher(&s.device);
-    s.images.SetPublisher(&s.device);
-    s.loader.SetPublisher(&s.device);
-    s.fonts.SetPublisher(&s.device);
-    s.fonts.Canvas = &s.canvas;
-    s.loader.Images = &s.images;
-    s.loader.Fonts = &s.fonts;
-    s.loader.Archive = &s.archive;
-    s.loader.XMLDescFile = std::string(VELLARA_CONTENT_DIR) + "/vellara.def";
-    s.device.OnRender = [](GfxDevice&) {};
     s.initialised = s.device.Initialize() && s.loader.LoadGroup("Content");
   }
   static void TearDownTestSuite() {
@@ -67,14 +54,10 @@ class BuiltContent : public ::testing::Test {
     return t.pixels[static_cast<std::size_t>((r.y + y) * t.width + r.x + x)];
   }
 
-  struct State {
-    test::FakeDisplay display;
-    GfxDevice device{display};
-    AssetArchive archive;
-    GfxCanvas canvas;
-    GfxImages images;
-    GfxLoader loader;
-    GfxFonts fonts;
+  struct State : test::ContentWiring {
+    State()
+        : ContentWiring(std::string(VELLARA_CONTENT_DIR) + "/vellara.def",
+                        std::string(VELLARA_CONTENT_DIR) + "/vellara.dat") {}
     bool initialised = false;
   };
   static State* state_;

@@ -20,14 +20,6 @@
 namespace vellara {
 namespace {
 
-std::vector<std::uint8_t> ImageBytes(const ImageRecordHead& h, std::uint32_t colour) {
-  return EncodeImageRecord(
-      h, std::vector<std::vector<std::uint32_t>>(
-             static_cast<std::size_t>(h.TextureCount),
-             std::vector<std::uint32_t>(static_cast<std::size_t>(h.TextureWidth * h.TextureHeight),
-                                        colour)));
-}
-
 // The scene's wiring: a device with canvas, images, loader and fonts attached in that order.
 class LoaderTest : public ::testing::Test {
  protected:

@@ -14,28 +14,19 @@
 #include <thread>
 #include <vector>
 
-#include "fake_display.h"
+#include "content_wiring.h"
 #include "gfx/archive_writer.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
-#include "gfx/gfx_wiring.h"
 #include "test_files.h"
 
 namespace vellara {
 namespace {
 
 constexpr const char* kPassword = "qzvk";
-
-std::vector<std::uint8_t> ImageBytes(const ImageRecordHead& h, std::uint32_t colour) {
-  return EncodeImageRecord(
-      h, std::vector<std::vector<std::uint32_t>>(
-             static_cast<std::size_t>(h.TextureCount),
-             std::vector<std::uint32_t>(static_cast<std::size_t>(h.TextureWidth * h.TextureHeight),
-                                        colour)));
-}
 
 // Noise compresses badly: a record of it takes a while to inflate.
 std::vector<std::uint8_t> NoiseImageBytes(int side, std::uint32_t seed) {
@@ -60,16 +51,11 @@ struct Loaded {
 };
 
 // The scene's wiring, on the recording renderer.
-struct Scene {
+struct Scene : test::ContentWiring {
   explicit Scene(const std::string& descFile, const std::string& archiveFile,
-                 const std::string& password = kPassword) {
-    archive.SetPassword(password.data(), static_cast<int>(password.size()));
-    archive.SetOpenMode(opReadOnly);
-    archive.SetFileName(archiveFile);
-    ConnectToDevice(device, canvas, images, fonts, loader, archive);
-    loader.XMLDescFile = descFile;
+                 const std::string& password = kPassword)
+      : ContentWiring(descFile, archiveFile, password) {
     loader.OnLoad = [this](const std::string& s) { heard.push_back(s); };
-    device.OnRender = [](GfxDevice&) {};
     device.OnInitialize = [this](GfxDevice&, bool& success) { success = loader.LoadGroup(group); };
   }
   Loaded Load() {
@@ -97,13 +83,6 @@ struct Scene {
   }
 
   std::string group = "Content";
-  test::FakeDisplay display;
-  GfxDevice device{display};
-  AssetArchive archive;
-  GfxCanvas canvas;
-  GfxImages images;
-  GfxLoader loader;
-  GfxFonts fonts;
   std::vector<std::string> heard;
 };
 

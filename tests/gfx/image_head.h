@@ -1,7 +1,10 @@
-// An image record head for tests: pattern, visible and texture sizes, counts and format.
+// Image records for tests: a head from its pattern, visible and texture sizes, counts and
+// format, and a whole record of one colour.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "gfx/image_record.h"
 
@@ -20,6 +23,15 @@ inline ImageRecordHead Head(int pw, int ph, int vw, int vh, int count, int tw, i
   h.TextureHeight = th;
   h.TextureCount = tc;
   return h;
+}
+
+// An encoded image record with the head `h` whose every texel is `colour`.
+inline std::vector<std::uint8_t> ImageBytes(const ImageRecordHead& h, std::uint32_t colour) {
+  return EncodeImageRecord(
+      h, std::vector<std::vector<std::uint32_t>>(
+             static_cast<std::size_t>(h.TextureCount),
+             std::vector<std::uint32_t>(static_cast<std::size_t>(h.TextureWidth * h.TextureHeight),
+                                        colour)));
 }
 
 }  // namespace vellara
