@@ -38,22 +38,14 @@ fi
 ROUNDS=${1:?rounds} && shift
 (($# > 0)) || { echo "startup_side_by_side.sh: name at least one reference commit" >&2; exit 2; }
 
-build() {  # TREE: configures and builds the two targets in TREE/build/release
-  local tree=$1
-  nice -n 5 cmake -S "$tree" -B "$tree/build/release" -DCMAKE_BUILD_TYPE=Release \
-    "-DVELLARA_CONTENT_CACHE=$root/build/content-cache" >/dev/null &&
-    nice -n 5 cmake --build "$tree/build/release" --target vellara-chess-e2e vellara-scene-points \
-      --parallel "$(nproc)" >/dev/null
-}
+source "$root/bench/lib/reference_build.sh"
+build() { build_release "$1" "vellara-chess-e2e vellara-scene-points"; }
 
 names=() bins=() points=()
 for ref in "$@"; do
   hash=$(git -C "$root" rev-parse --short "$ref") || exit 2
-  tree=/tmp/vellara-startup-ref-$hash
-  if [[ ! -d $tree ]]; then
-    git -C "$root" worktree add --detach "$tree" "$hash" >/dev/null 2>&1 ||
-      { echo "startup_side_by_side.sh: no worktree for $ref" >&2; exit 1; }
-  fi
+  tree=$(reference_tree vellara-startup-ref "$hash") ||
+    { echo "startup_side_by_side.sh: no worktree for $ref" >&2; exit 1; }
   echo "building $hash in $tree" >&2
   build "$tree" || { echo "startup_side_by_side.sh: $hash did not build" >&2; exit 1; }
   names+=("$hash") bins+=("$tree/build/release/bin")

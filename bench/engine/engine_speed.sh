@@ -14,23 +14,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 ref=${1:-4e3d87d}
 rounds=${2:-5}
-ref_dir=/tmp/vellara-engine-ref-$(git -C "$root" rev-parse --short "$ref")
-
-build() {  # SOURCE_DIR [CMAKE_OPTION...]
-  local dir=$1
-  shift
-  cmake -S "$dir" -B "$dir/build/release" -DCMAKE_BUILD_TYPE=Release \
-    -DVELLARA_CONTENT_CACHE="$root/build/content-cache" "$@" >/dev/null
-  cmake --build "$dir/build/release" --target vellara-engine --parallel "$(nproc)" >/dev/null
-}
-
-if [[ ! -d $ref_dir ]]; then
-  git -C "$root" worktree add --detach "$ref_dir" "$ref" >/dev/null 2>&1
-fi
+source "$root/bench/lib/reference_build.sh"
+ref_dir=$(reference_tree vellara-engine-ref "$ref") ||
+  { echo "engine_speed.sh: no worktree for $ref" >&2; exit 1; }
 echo "building $ref in $ref_dir and this tree ($(git -C "$root" rev-parse --short HEAD)$(
   git -C "$root" diff --quiet HEAD || echo ', with uncommitted changes'))"
-build "$ref_dir" -DVELLARA_BUILD_TESTS=OFF -DVELLARA_BUILD_BENCH=OFF
-build "$root"
+build_release "$ref_dir" vellara-engine -DVELLARA_BUILD_TESTS=OFF -DVELLARA_BUILD_BENCH=OFF
+build_release "$root" vellara-engine
 ref_engine=$ref_dir/build/release/tools/engine/vellara-engine
 our_engine=$root/build/release/tools/engine/vellara-engine
 
