@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,15 +23,15 @@
 #include "engine/perft.h"
 #include "engine/random.h"
 #include "engine/search.h"
-#include "engine/settings_query.h"
 
 namespace {
 
 using namespace vellara;
 using Clock = std::chrono::steady_clock;
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
+// The program's one analysis (large: on the heap).
+const std::unique_ptr<Analysis> ownedAnalysis = std::make_unique<Analysis>();
+Analysis& analysis = *ownedAnalysis;
 
 constexpr const char* kUsage =
     "usage: vellara-engine perft DEPTH [FEN|startpos] [--divide] [--vellara]\n"
@@ -114,13 +115,6 @@ FenResult ReadPosition(const std::string& text) {
   return fen;
 }
 
-std::atomic<std::int32_t> vellaraSetting{2};
-
-void ApplyVellara(bool on) {
-  vellaraSetting.store(on ? 1 : 2);
-  BindVellaraModeSetting(&vellaraSetting);
-}
-
 int RunPerft(const std::vector<std::string>& words) {
   if (words.empty()) return Fail("perft needs a depth");
   const auto depth = ParseNumber(words[0], 0, 20);
@@ -129,10 +123,9 @@ int RunPerft(const std::vector<std::string>& words) {
   if (!args.error.empty()) return Fail(args.error);
   const FenResult fen = ReadPosition(args.position);
   if (!fen.position) return Fail(fen.error);
-  ApplyVellara(args.vellara);
-
   auto position = std::make_unique<EnginePosition>();
-  LoadPosition(*position, fen.position->snapshot, fen.position->side);
+  LoadPosition(*position, fen.position->snapshot, fen.position->side,
+               VellaraRule::Fixed(args.vellara));
   const auto start = Clock::now();
   std::uint64_t nodes = 0;
   if (args.divide) {
@@ -152,8 +145,7 @@ int RunPerft(const std::vector<std::string>& words) {
 }
 
 int RunBench() {
-  ApplyVellara(false);
-  SetFixedRandomSeed(kBenchSeed);
+  analysis.Random().SetFixedSeed(kBenchSeed);
   AlphaBeta& searcher = analysis.Searcher();
   std::uint64_t totalNodes = 0;
   std::uint64_t totalEvaluations = 0;
@@ -183,7 +175,7 @@ int RunBench() {
     totalEvaluations += counts.evaluations;
     totalSeconds += seconds;
   }
-  SetFixedRandomSeed(std::nullopt);
+  analysis.Random().SetFixedSeed(std::nullopt);
   std::printf("total: nodes %llu evaluations %llu time %.3f s nps %.0f\n",
               static_cast<unsigned long long>(totalNodes),
               static_cast<unsigned long long>(totalEvaluations), totalSeconds,
@@ -208,9 +200,8 @@ int RunAnalyse(const std::vector<std::string>& words) {
   }
   const FenResult fen = ReadPosition(args.position);
   if (!fen.position) return Fail(fen.error);
-  ApplyVellara(args.vellara);
-
-  FixedBoardProvider board(fen.position->snapshot, fen.position->side);
+  FixedBoardProvider board(fen.position->snapshot, fen.position->side,
+                           VellaraRule::Fixed(args.vellara));
   analysis.SetGameBoard(&board);
   analysis.StartAnalysis();
   const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
