@@ -35,8 +35,6 @@ constexpr ZobristKeys kZobrist = MakeZobristKeys();
 
 constexpr Bitboard kRank1 = 0xFFull;
 constexpr Bitboard kRank8 = kRank1 << 56;
-constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEull;
-constexpr Bitboard kNotFileH = 0x7F7F7F7F7F7F7F7Full;
 constexpr int kE1 = 4, kE8 = 60;
 constexpr std::string_view kPieceLetters = " pnbrqk";
 

@@ -65,8 +65,12 @@ void UciSession::Write(std::string_view line) {
 }
 
 void UciSession::Complain(const std::string& message) {
+  // What the GUI sent is echoed in part: its control bytes would garble the line.
+  std::string line = "vellara-engine: " + message;
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
   const std::lock_guard lock(outputMutex_);
-  error_("vellara-engine: " + message);
+  error_(line);
 }
 
 bool UciSession::Handle(std::string_view line) {
@@ -134,7 +138,7 @@ void UciSession::SetOption(const std::vector<std::string>& words) {
     if (lowerValue == "true" || lowerValue == "false") {
       option = lowerValue == "true";
     } else {
-      Complain("option '" + name + "' takes true or false");
+      Complain("option '" + name.substr(0, 40) + "' takes true or false");
     }
   };
   if (name == "hash") {
@@ -191,6 +195,7 @@ void UciSession::Go(const std::vector<std::string>& words) {
   long long increments[2] = {0, 0};
   long long movesToGo = 0;
   long long moveTime = 0;
+  std::string unread;  // told in one line
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string& word = words[i];
     const bool hasValue = i + 1 < words.size();
@@ -229,10 +234,12 @@ void UciSession::Go(const std::vector<std::string>& words) {
       limits.nodes = static_cast<std::uint64_t>(*number);
     } else if (word == "mate" && (number = value(1, kMaxPly / 2))) {
       limits.depth = static_cast<int>(2 * *number + 1);
-    } else {
-      Complain("go: cannot read '" + word.substr(0, 20) + "'");
+    } else if (unread.size() < 40) {
+      unread += ' ';
+      unread.append(word, 0, 20);
     }
   }
+  if (!unread.empty()) Complain("go: cannot read" + unread.substr(0, 60));
   const int us = board_.SideToMove();
   if (moveTime > 0) {
     limits.softTime = limits.hardTime = std::chrono::milliseconds(std::max(1LL, moveTime - 10));
