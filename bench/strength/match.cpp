@@ -22,9 +22,11 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/chess_board.h"
@@ -374,14 +376,56 @@ std::string Wrapped(const std::string& text) {
   return out + "\n";
 }
 
+// Plays games first .. first + games - 1 on `threads` threads, each with its own players.
+struct MatchTotals {
+  std::mutex mutex;
+  double aPoints = 0;
+  double longestA = 0;
+  double longestB = 0;
+};
+
+void PlayGames(const std::string& specA, const std::string& specB, long first, long games,
+               long step, long offset, int movetime, int plies, const std::string& pgn,
+               const std::string& date, MatchTotals& totals) {
+  std::unique_ptr<Player> a = MakePlayer(specA, movetime);
+  std::unique_ptr<Player> b = MakePlayer(specB, movetime);
+  constexpr long kOpeningCount = static_cast<long>(std::size(strength::kOpenings));
+  for (long i = first + offset; i < first + games; i += step) {
+    const strength::Opening& opening = strength::kOpenings[(i / 2) % kOpeningCount];
+    const bool aWhite = i % 2 == 0;
+    Player& white = aWhite ? *a : *b;
+    Player& black = aWhite ? *b : *a;
+    white.NewGame(static_cast<std::uint64_t>(i) * 2 + 1);
+    black.NewGame(static_cast<std::uint64_t>(i) * 2 + 2);
+    const GameRecord game = PlayGame(opening, white, black, plies);
+    const double whitePoints = game.result == "1-0" ? 1 : game.result == "0-1" ? 0 : 0.5;
+    const std::lock_guard lock(totals.mutex);
+    totals.aPoints += aWhite ? whitePoints : 1 - whitePoints;
+    totals.longestA = std::max(totals.longestA, game.longestThought[aWhite ? kWhite : kBlack]);
+    totals.longestB = std::max(totals.longestB, game.longestThought[aWhite ? kBlack : kWhite]);
+    std::ofstream out(pgn, std::ios::app);
+    out << "[Event \"Vellara ladder\"]\n[Site \"bench/strength\"]\n[Date \"" << date
+        << "\"]\n[Round \"" << i + 1 << "\"]\n[White \"" << white.Name() << "\"]\n[Black \""
+        << black.Name() << "\"]\n[Result \"" << game.result << "\"]\n[Opening \"" << opening.name
+        << "\"]\n[Termination \"" << game.termination
+        << "\"]\n[Rules \"Vellara Chess: no en passant, castling judged from the board\"]\n\n"
+        << Wrapped(game.movetext) << "\n";
+    std::printf("game %ld %s %s-%s %s (%s) longest %.2f s / %.2f s\n", i + 1, opening.name,
+                white.Name().c_str(), black.Name().c_str(), game.result.c_str(),
+                game.termination.c_str(), game.longestThought[kWhite], game.longestThought[kBlack]);
+    std::fflush(stdout);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2)
     return Fail(
-        "usage: strength_match A B --games N [--first K] --pgn FILE [--movetime MS] [--plies N]");
-  long games = 2, first = 0, movetime = 400, plies = 300;
+        "usage: strength_match A B --games N [--first K] --pgn FILE [--movetime MS] [--plies N] "
+        "[--threads T]");
+  long games = 2, first = 0, movetime = 400, plies = 300, threads = 1;
   std::string pgn;
   for (std::size_t i = 2; i < args.size(); ++i) {
     const bool more = i + 1 < args.size();
@@ -399,47 +443,33 @@ int main(int argc, char** argv) {
       movetime = *value;
     } else if (args[i] == "--plies" && (value = Number(args[i + 1], 1, 10000))) {
       plies = *value;
+    } else if (args[i] == "--threads" && (value = Number(args[i + 1], 1, 2))) {
+      threads = *value;
     } else {
       return Fail("cannot read '" + args[i] + " " + args[i + 1] + "'");
     }
     ++i;
   }
   if (pgn.empty()) return Fail("--pgn FILE is needed");
-  std::unique_ptr<Player> a = MakePlayer(args[0], static_cast<int>(movetime));
-  std::unique_ptr<Player> b = MakePlayer(args[1], static_cast<int>(movetime));
-  if (!a || !b) return Fail("unknown player '" + (a ? args[1] : args[0]) + "'");
+  // Each thread has its own players: with Stockfish that would be a process more.
+  if (threads > 1 && (args[0].rfind("sf:", 0) == 0 || args[1].rfind("sf:", 0) == 0))
+    return Fail("--threads 2 is for games without Stockfish");
+  const std::string nameA = MakePlayer(args[0], 1) ? args[0] : "";
+  const std::string nameB = MakePlayer(args[1], 1) ? args[1] : "";
+  if (nameA.empty() || nameB.empty())
+    return Fail("unknown player '" + (nameA.empty() ? args[0] : args[1]) + "'");
 
   char date[16];
   const std::time_t now = std::time(nullptr);
   std::strftime(date, sizeof date, "%Y.%m.%d", std::gmtime(&now));
-  double aPoints = 0;
-  double longestA = 0, longestB = 0;
-  constexpr long kOpeningCount = static_cast<long>(std::size(strength::kOpenings));
-  for (long i = first; i < first + games; ++i) {
-    const strength::Opening& opening = strength::kOpenings[(i / 2) % kOpeningCount];
-    const bool aWhite = i % 2 == 0;
-    Player& white = aWhite ? *a : *b;
-    Player& black = aWhite ? *b : *a;
-    white.NewGame(static_cast<std::uint64_t>(i) * 2 + 1);
-    black.NewGame(static_cast<std::uint64_t>(i) * 2 + 2);
-    const GameRecord game = PlayGame(opening, white, black, static_cast<int>(plies));
-    const double whitePoints = game.result == "1-0" ? 1 : game.result == "0-1" ? 0 : 0.5;
-    aPoints += aWhite ? whitePoints : 1 - whitePoints;
-    longestA = std::max(longestA, game.longestThought[aWhite ? kWhite : kBlack]);
-    longestB = std::max(longestB, game.longestThought[aWhite ? kBlack : kWhite]);
-    std::ofstream out(pgn, std::ios::app);
-    out << "[Event \"Vellara ladder\"]\n[Site \"bench/strength\"]\n[Date \"" << date
-        << "\"]\n[Round \"" << i + 1 << "\"]\n[White \"" << white.Name() << "\"]\n[Black \""
-        << black.Name() << "\"]\n[Result \"" << game.result << "\"]\n[Opening \"" << opening.name
-        << "\"]\n[Termination \"" << game.termination
-        << "\"]\n[Rules \"Vellara Chess: no en passant, castling judged from the board\"]\n\n"
-        << Wrapped(game.movetext) << "\n";
-    std::printf("game %ld %s %s-%s %s (%s) longest %.2f s / %.2f s\n", i + 1, opening.name,
-                white.Name().c_str(), black.Name().c_str(), game.result.c_str(),
-                game.termination.c_str(), game.longestThought[kWhite], game.longestThought[kBlack]);
-    std::fflush(stdout);
-  }
-  std::printf("score %s %.1f of %ld; longest thought %.2f s (A), %.2f s (B)\n", a->Name().c_str(),
-              aPoints, games, longestA, longestB);
+  MatchTotals totals;
+  std::vector<std::thread> workers;
+  for (long t = 0; t < threads; ++t)
+    workers.emplace_back(PlayGames, args[0], args[1], first, games, threads, t,
+                         static_cast<int>(movetime), static_cast<int>(plies), pgn,
+                         std::string(date), std::ref(totals));
+  for (std::thread& worker : workers) worker.join();
+  std::printf("score %s %.1f of %ld; longest thought %.2f s (A), %.2f s (B)\n", args[0].c_str(),
+              totals.aPoints, games, totals.longestA, totals.longestB);
   return 0;
 }
