@@ -21,8 +21,9 @@
 namespace vellara {
 namespace {
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
+// The program's one analysis (large: on the heap).
+const std::unique_ptr<Analysis> ownedAnalysis = std::make_unique<Analysis>();
+Analysis& analysis = *ownedAnalysis;
 
 std::unique_ptr<EnginePosition> LoadBench(std::size_t index, Army* side = nullptr) {
   const FenResult fen = ParseFen(kBenchPositions[index].fen);
@@ -92,9 +93,9 @@ BENCHMARK(BM_MakeUnmakeAll);
 
 void BM_Evaluate(benchmark::State& state) {
   auto position = LoadBench(0);
-  SetFixedRandomSeed(state.range(0) != 0 ? std::optional<std::uint64_t>(1) : std::nullopt);
-  for (auto _ : state) benchmark::DoNotOptimize(Evaluate(*position));
-  SetFixedRandomSeed(std::nullopt);
+  EngineRandom random;
+  random.SetFixedSeed(state.range(0) != 0 ? std::optional<std::uint64_t>(1) : std::nullopt);
+  for (auto _ : state) benchmark::DoNotOptimize(Evaluate(*position, random));
   state.SetLabel(state.range(0) != 0 ? "fixed seed" : "clock reseed");
 }
 BENCHMARK(BM_Evaluate)->Arg(0)->Arg(1);
@@ -132,10 +133,10 @@ BENCHMARK(BM_PerftStart5)->Unit(benchmark::kMillisecond);
 // The deepening steps (8, 2), (9, 3), (10, 4) of one analysis, synchronously.
 void BM_ThreeDeepeningSteps(benchmark::State& state) {
   const FenResult fen = ParseFen(kBenchPositions[state.range(0)].fen);
-  SetFixedRandomSeed(kBenchSeed);
+  analysis.Random().SetFixedSeed(kBenchSeed);
   for (auto _ : state)
     analysis.RunFixedSteps(fen.position->snapshot, fen.position->side, kBenchSteps);
-  SetFixedRandomSeed(std::nullopt);
+  analysis.Random().SetFixedSeed(std::nullopt);
   state.SetLabel(kBenchPositions[state.range(0)].name);
 }
 BENCHMARK(BM_ThreeDeepeningSteps)->DenseRange(0, kBenchCount - 1)->Unit(benchmark::kMillisecond);

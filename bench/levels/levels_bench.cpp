@@ -32,7 +32,6 @@
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/position.h"
-#include "engine/settings_query.h"
 #include "game/levels.h"
 
 namespace {
@@ -40,8 +39,9 @@ namespace {
 using namespace vellara;
 using Clock = std::chrono::steady_clock;
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
+// The program's one analysis (large: on the heap).
+const std::unique_ptr<Analysis> ownedAnalysis = std::make_unique<Analysis>();
+Analysis& analysis = *ownedAnalysis;
 
 constexpr int kPieceValues[] = {0, 16, 48, 48, 80, 144, 0};
 constexpr int kOpeningPlies = 4;
@@ -63,8 +63,6 @@ std::optional<long> Number(std::string_view text, long low, long high) {
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-std::atomic<std::int32_t> vellaraMode{2};
 
 int RunSteps(int maxSteps) {
   std::printf("%-16s", "position");
@@ -240,7 +238,6 @@ int RunMatch(const MatchOptions& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
-  BindVellaraModeSetting(&vellaraMode);
   if (words.empty()) return Fail("usage: levels_bench steps [MAX] | match A B GAMES [options]");
   if (words[0] == "steps") {
     const auto max = words.size() > 1 ? Number(words[1], 1, 8) : std::optional<long>(4);

@@ -14,11 +14,9 @@
 #include "engine/notation.h"
 #include "engine/position.h"
 #include "fake_display.h"
-#include "game/board.h"
 #include "game/game_analysis.h"
 #include "game/game_record.h"
-#include "game/settings.h"
-#include "game/turn.h"
+#include "game/match.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_font.h"
@@ -70,13 +68,18 @@ PublishedVariant LineFor(const BoardSnapshot& board, Army side) {
   return variant;
 }
 
+class StillTimer final : public Timer1 {
+ public:
+  void Enable() override {}
+  void Disable() override {}
+  bool Enabled() const override { return true; }
+};
+
 // The game screen on `display` with the content loaded, the position set up.
 template <typename DisplayType>
 struct GameFrame {
   template <typename... Args>
   explicit GameFrame(Args&&... args) : display(std::forward<Args>(args)...) {
-    SetGameAnalysis(&analysis);
-    SceneCreate();
     ConnectToDevice(device, canvas, images, fonts, loader, archive);
     device.SetWidth(1024);
     device.SetHeight(768);
@@ -85,15 +88,14 @@ struct GameFrame {
     archive.SetPassword("qzvk", 4);
     archive.SetOpenMode(opReadOnly);
     archive.SetFileName(std::string(VELLARA_CONTENT_DIR) + "/vellara.dat");
-    device.OnRender = [this](GfxDevice&) { DeviceRender(canvas, images, fonts); };
+    device.OnRender = [this](GfxDevice&) { DeviceRender(scene, canvas, images, fonts); };
     ok = device.Initialize() && loader.LoadGroup("Content");
-    NewGame();
+    match.NewGame();
     const FenPosition start = ParseFen(kFen).position.value();
-    Board().Squares = start.snapshot;
-    Board().SideToMove = start.side;
-    Scene().screenMode = ScreenMode::Game;
-    Scene().overlayKind = OverlayKind::NoOverlay;
-    Settings().BestVariant = 1;
+    match.SetUpPosition(start.snapshot, start.side);
+    scene.View().screenMode = ScreenMode::Game;
+    scene.View().overlayKind = OverlayKind::NoOverlay;
+    match.Settings().BestVariant = 1;
     ghostLine = LineFor(start.snapshot, start.side);
     otherLine = ghostLine;
     otherLine.root[0] = 0;  // the same moves and text for another board: no ghosts
@@ -101,7 +103,6 @@ struct GameFrame {
   ~GameFrame() {
     images.Clear();
     device.Finalize();
-    SetGameAnalysis(nullptr);
   }
   void Publish(bool ghosts) {
     const PublishedVariant& v = ghosts ? ghostLine : otherLine;
@@ -117,6 +118,9 @@ struct GameFrame {
   GfxLoader loader;
   AssetArchive archive;
   FixedLineAnalysis analysis;
+  StillTimer timer;
+  Match match{analysis, timer, scene};
+  Scene scene{match, nullptr, nullptr, nullptr};
   PublishedVariant ghostLine, otherLine;
   bool ok = false;
 };
@@ -129,7 +133,7 @@ void RunFrames(benchmark::State& state, Frame& frame) {
   }
   const bool ghosts = state.range(0) == 1;
   frame.Publish(ghosts);
-  if (ghosts != !VisibleGhostLine().Empty()) {
+  if (ghosts != !frame.scene.VisibleGhostLine().Empty()) {
     state.SkipWithError("the ghosts did not show as intended");
     return;
   }
@@ -140,9 +144,9 @@ void RunFrames(benchmark::State& state, Frame& frame) {
     // Every frame differs (the display presents a repeated frame without drawing it): the
     // pointer moves over the table, and the pulse that fades a taken figure goes on.
     ++tick;
-    Scene().MouseX = 700 + tick % 200;
-    Scene().MouseY = 200;
-    Scene().PulseHeight = 1 + tick % 50;
+    frame.scene.View().MouseX = 700 + tick % 200;
+    frame.scene.View().MouseY = 200;
+    frame.scene.View().PulseHeight = 1 + tick % 50;
   }
   state.counters["frames/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -4,12 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <mutex>
 #include <stdexcept>
 
-#include "game/board.h"
-#include "game/turn.h"
-#include "ui/presentation.h"
+#include "game/match.h"
+#include "ui/scene.h"
 
 namespace vellara {
 
@@ -44,19 +42,14 @@ int SquareNumber(const char* name) {
 }
 
 // A fresh game whose board is replaced, the player (the Blondes) to move.
-void SetUpGame(std::initializer_list<Placed> pieces) {
-  NewGame();
+void SetUpGame(Match& match, std::initializer_list<Placed> pieces) {
+  match.NewGame();
   BoardSnapshot squares{};
   for (const Placed& p : pieces)
     squares[static_cast<std::size_t>(SquareNumber(p.square) - 1)] =
         static_cast<std::int8_t>(p.code);
-  {
-    std::lock_guard<std::mutex> hold(BoardLock());
-    Board().Squares = squares;
-    Board().SideToMove = kBlondes;
-  }
-  Game().turnState = TurnState::kPlayerMove;
-  AnalyseForPlayer();
+  match.SetUpPosition(squares, kBlondes);
+  match.AnalyseForPlayer();
 }
 
 }  // namespace
@@ -71,22 +64,22 @@ bool RecordMessage(const std::string& text) {
   return true;
 }
 
-bool HookKey(char key) {
-  if (Scene().screenMode != ScreenMode::Game) return false;
+bool HookKey(Scene& scene, char key) {
+  if (scene.View().screenMode != ScreenMode::Game) return false;
   if (key == 'X') throw std::runtime_error("an error out of the scene's run (test hook)");
   if (key == 'P') {
-    SetUpGame({{"e1", 6}, {"g7", 1}, {"b6", -6}, {"a7", -1}});
+    SetUpGame(scene.Game(), {{"e1", 6}, {"g7", 1}, {"b6", -6}, {"a7", -1}});
     return true;
   }
   if (key == 'M') {
-    SetUpGame({{"g1", 6},
-               {"a1", 4},
-               {"f2", 1},
-               {"g2", 1},
-               {"h2", 1},
-               {"h8", -6},
-               {"g7", -1},
-               {"h7", -1}});
+    SetUpGame(scene.Game(), {{"g1", 6},
+                             {"a1", 4},
+                             {"f2", 1},
+                             {"g2", 1},
+                             {"h2", 1},
+                             {"h8", -6},
+                             {"g7", -1},
+                             {"h7", -1}});
     return true;
   }
   return false;

@@ -16,10 +16,12 @@
 
 namespace vellara {
 
+class Scene;
+
 // True when the text went to the log instead of a message box.
 bool RecordMessage(const std::string& text);
 // True when the key was a hook's and must not reach the game.
-bool HookKey(char key);
+bool HookKey(Scene& scene, char key);
 // "stage NAME MS": MS milliseconds since the program started.
 void TraceStage(const char* name);
 // Counts since the start; written as one line a second at most.

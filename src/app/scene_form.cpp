@@ -9,8 +9,6 @@
 #include "app/launcher_font.h"
 #include "app/launcher_view.h"
 #include "audio/audio_error.h"
-#include "game/clock.h"
-#include "game/timer1.h"
 #include "gfx/frame_recorder.h"
 #include "gfx/gfx_wiring.h"
 #include "platform/audio/sdl_game_audio.h"
@@ -19,10 +17,7 @@
 #include "platform/window/sdl_launcher_window.h"
 #include "platform/window/sdl_message_box.h"
 #include "platform/window/sdl_scene_window.h"
-#include "ui/audio_cues.h"
-#include "ui/game_transfer.h"
 #include "ui/input.h"
-#include "ui/scene.h"
 #include "ui/scene_render.h"
 
 #ifdef VELLARA_E2E_HOOKS
@@ -53,7 +48,7 @@ PixelFrame FrameOf(RgbaPicture picture) {
 // The launcher's share of the events: its own controls, and Timer1, which already runs.
 class LauncherEvents final : public WindowEvents {
  public:
-  explicit LauncherEvents(Launcher& launcher) : launcher_(launcher) {}
+  LauncherEvents(Launcher& launcher, Match& match) : launcher_(launcher), match_(match) {}
   void MouseMove(int x, int y) override { launcher_.MouseMove(x, y); }
   void MouseDown(int x, int y) override { launcher_.MouseDown(x, y); }
   void MouseUp(int x, int y) override { launcher_.MouseUp(x, y); }
@@ -61,11 +56,12 @@ class LauncherEvents final : public WindowEvents {
   void CloseBox() override { launcher_.CloseBox(); }
   void QuitRequested() override { launcher_.QuitRequested(); }
   void Exposed() override { exposed = true; }
-  void Timer1Tick() override { ClockTick(); }
+  void Timer1Tick() override { match_.ClockTick(); }
   bool exposed = true;
 
  private:
   Launcher& launcher_;
+  Match& match_;
 };
 
 // The threads of the live scene, for the end of a lost display.
@@ -91,8 +87,6 @@ SceneForm::SceneForm()
   Trace("video session");
   Device.SetWidth(1024);
   Device.SetHeight(768);
-  Device.SetBitDepth(bdHigh);
-  Device.SetRefresh(0);
   Device.SetWindowed(true);
   Device.SetVSync(true);
   Device.SetHardwareTL(true);
@@ -100,13 +94,13 @@ SceneForm::SceneForm()
   Device.OnInitialize = [this](GfxDevice& sender, bool& success) {
     DeviceInitialize(sender, success);
   };
-  Device.OnRender = [this](GfxDevice&) { DeviceRender(SceneCanvas, Images, Fonts); };
+  Device.OnRender = [this](GfxDevice&) { DeviceRender(scene_, SceneCanvas, Images, Fonts); };
 
   Timer.SetSpeed(60);
   Timer.SetMaxFPS(200);
   Timer.Enabled = false;
   Timer.OnTimer = [this](GfxTimer& sender) { TimerTimer(sender); };
-  Timer.OnProcess = [](GfxTimer&) { TimerProcess(); };
+  Timer.OnProcess = [this](GfxTimer&) { TimerProcess(scene_); };
 
   ConnectToDevice(Device, SceneCanvas, Images, Fonts, Loader, Archive);
   SceneCanvas.AlphaTesting = false;
@@ -122,9 +116,6 @@ SceneForm::SceneForm()
   Loader.XMLDescFile = kDescriptionFile;
   Loader.Preparation = &preparation_;
 
-  // Timer1 is enabled from its creation.
-  SetTimer1(&timer1Port_);
-
   Trace("components");
   threads_.Watch(&preparation_);
   liveThreads = &threads_;
@@ -136,8 +127,6 @@ SceneForm::SceneForm()
     WriteToStandardError(AudioFailureLine("sound", e.what()));
     threads_.Adopt(nullptr);
   }
-  SetApplicationControl(this);
-  SetClipboard(&clipboard_);
   Trace("sound");
 
   FormCreate();
@@ -147,15 +136,12 @@ SceneForm::~SceneForm() {
   threads_.Stop();
   SetDisplayLostHandler(nullptr);
   liveThreads = nullptr;
-  SetApplicationControl(nullptr);
-  SetClipboard(nullptr);
-  SetTimer1(nullptr);
   Timer1.Disable();
   Device.Finalize();
 }
 
 void SceneForm::FormCreate() {
-  SceneCreate();
+  analysis_->SetGameBoard(&match_.BoardProvider());
   // No display a person can see: nothing to show the launcher on.
   if (!session_.VideoReady()) {
     ReportVideoFailure();
@@ -188,7 +174,7 @@ void SceneForm::FormCreate() {
       [this](int wx, int wy, int& x, int& y) { display_.WindowToScene(wx, wy, x, y); });
   // The display removes the window's border itself in full-screen mode.
   if (choice.fullScreen) Device.SetWindowed(false);
-  SceneReady();
+  scene_.SceneReady();
 }
 
 SceneForm::LauncherChoice SceneForm::ShowLauncher() {
@@ -200,7 +186,7 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   font.Load(EmbeddedFile(kLauncherFont));
   SdlLauncherWindow window(kLauncherCaption, kLauncherWidth, kLauncherHeight);
   if (!window.Valid()) return {};
-  LauncherEvents events(launcher);
+  LauncherEvents events(launcher, match_);
   PixelFrame frame;
   int shown = -1;
   bool preparing = true;
@@ -254,7 +240,7 @@ void SceneForm::FormShow() {
 void SceneForm::FormClose() {
   if (closed_) return;
   closed_ = true;
-  StopMusicPlaying();
+  scene_.Cues().StopMusicPlaying();
 }
 
 void SceneForm::TimerTimer(GfxTimer& sender) {
@@ -283,16 +269,16 @@ int SceneForm::Run() {
 }
 
 void SceneForm::MouseMove(int x, int y) {
-  FormMouseMove(x, y);
+  FormMouseMove(scene_, x, y);
 }
 void SceneForm::MouseDown(int x, int y) {
-  FormMouseDown(x, y);
+  FormMouseDown(scene_, x, y);
 }
 void SceneForm::KeyPress(char key) {
 #ifdef VELLARA_E2E_HOOKS
-  if (HookKey(key)) return;
+  if (HookKey(scene_, key)) return;
 #endif
-  FormKeyPress(key);
+  FormKeyPress(scene_, key);
 }
 void SceneForm::CloseBox() {
   FormClose();
@@ -304,7 +290,7 @@ void SceneForm::QuitRequested() {
   running_ = false;
 }
 void SceneForm::Timer1Tick() {
-  ClockTick();
+  match_.ClockTick();
 }
 void SceneForm::Exposed() {
   // Unchanged frames are not presented again, so an uncovered window asks for one.

@@ -7,8 +7,12 @@
 #include <memory>
 
 #include "app/frame_pacer.h"
+#include "app/scene_clipboard.h"
 #include "app/scene_threads.h"
 #include "app/scene_timer1.h"
+#include "engine/analysis.h"
+#include "game/game_analysis.h"
+#include "game/match.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_device.h"
@@ -17,13 +21,13 @@
 #include "gfx/gfx_loader.h"
 #include "gfx/gfx_timer.h"
 #include "gfx/group_preparation.h"
-#include "platform/clipboard/sdl_clipboard.h"
 #include "platform/video/sdl_clock.h"
 #include "platform/video/sdl_display.h"
 #include "platform/window/sdl_events.h"
 #include "platform/window/sdl_session.h"
 #include "platform/window/sdl_timer1.h"
 #include "ui/application.h"
+#include "ui/scene.h"
 
 namespace vellara {
 
@@ -91,12 +95,20 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   GfxFonts Fonts;
   SdlTimer1 Timer1;
   SceneTimer1 timer1Port_{Timer1};  // Timer1 as the game sees it
+  // The engine's analysis (large: on the heap), as the game reaches it.
+  std::unique_ptr<Analysis> analysis_ = std::make_unique<Analysis>();
+  EngineGameAnalysis gameAnalysis_{*analysis_};
   // MusicIn1, MusicOut1, SoundDevice1 and WaveList1, as the game's audio (none when the
   // sound system could not be set up at all: the game is then silent), owned together
   // with the analysis thread by the one that stops both on every way out.
-  SceneThreads threads_;
-
+  SceneThreads threads_{*analysis_};
   SdlClipboard clipboard_;  // Ctrl+C and Ctrl+V on the game screen
+  SceneClipboard clipboardPort_{clipboard_};
+  // The game and the scene over it. The match reports to the scene, which is made just
+  // after it; nothing is reported while the match is being made.
+  Match match_{gameAnalysis_, timer1Port_, scene_};
+  Scene scene_{match_, &threads_.Audio(), &clipboardPort_, this};
+
   SdlEventPump pump_;
   std::unique_ptr<FramePacer> pacer_;
   bool running_ = true;

@@ -1,10 +1,31 @@
 #include "app/scene_threads.h"
 
-#include "engine/analysis.h"
-#include "ui/audio_cues.h"
-#include "ui/scene.h"
-
 namespace vellara {
+
+void SceneThreads::AudioPort::Attach(GameAudio* audio) {
+  std::lock_guard<std::mutex> hold(lock_);
+  audio_ = audio;
+}
+
+void SceneThreads::AudioPort::PlayEffect(int effect) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (audio_ != nullptr) audio_->PlayEffect(effect);
+}
+
+void SceneThreads::AudioPort::PlayMusic(int track) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (audio_ != nullptr) audio_->PlayMusic(track);
+}
+
+void SceneThreads::AudioPort::StopMusic() {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (audio_ != nullptr) audio_->StopMusic();
+}
+
+bool SceneThreads::AudioPort::MusicPlaying() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return audio_ != nullptr && audio_->MusicPlaying();
+}
 
 SceneThreads::~SceneThreads() {
   Stop();
@@ -13,7 +34,7 @@ SceneThreads::~SceneThreads() {
 void SceneThreads::Adopt(std::unique_ptr<GameAudio> audio) {
   std::lock_guard<std::mutex> hold(stopping_);
   audio_ = std::move(audio);
-  SetGameAudio(audio_.get());
+  port_.Attach(audio_.get());
 }
 
 void SceneThreads::Watch(GroupPreparation* preparation) {
@@ -24,11 +45,10 @@ void SceneThreads::Watch(GroupPreparation* preparation) {
 void SceneThreads::Stop() {
   std::lock_guard<std::mutex> hold(stopping_);
   if (preparation_) preparation_->Cancel();
-  // The music first, then the game's analysis; the engine's own thread is stopped as well
-  // in case the game analyses through something else.
-  SceneClose();
-  Analysis::Instance().StopAnalysis();
-  SetGameAudio(nullptr);
+  // The music first, then the analysis.
+  if (port_.MusicPlaying()) port_.StopMusic();
+  analysis_.StopAnalysis();
+  port_.Attach(nullptr);
   audio_.reset();
 }
 

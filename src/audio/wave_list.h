@@ -44,7 +44,6 @@ class WaveItem {
   int frequency = 0;  // 0: the recorded rate
 
   bool HasWave() const { return wave_.has_value(); }
-  const WaveData* Wave() const { return wave_ ? &*wave_ : nullptr; }
   SoundBuffer* MainVoice() const { return mainVoice_.get(); }
   const std::vector<std::unique_ptr<SoundBuffer>>& ExtraVoices() const { return extraVoices_; }
   // Plays once (or looping, when Looped); with wait, returns when the voice has ended.

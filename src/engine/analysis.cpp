@@ -3,8 +3,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "engine/random.h"
-
 namespace vellara {
 namespace {
 
@@ -21,7 +19,7 @@ void LowerThreadPriority() {
 void LoadRoot(AlphaBeta& searcher, const BoardCopy& copy) {
   searcher.rootSide = copy.side;
   searcher.rootSnapshot = copy.snapshot;
-  LoadPosition(searcher.rootPosition, copy.snapshot, copy.side);
+  LoadPosition(searcher.rootPosition, copy.snapshot, copy.side, copy.rule);
   searcher.alpha = kRootAlpha;
   searcher.beta = kRootBeta;
   searcher.rootVariation.clear();
@@ -36,12 +34,6 @@ void BeginAnalysis(AlphaBeta& searcher, const BoardCopy& copy) {
 }
 
 }  // namespace
-
-Analysis Analysis::instance_;
-
-Analysis& Analysis::Instance() {
-  return instance_;
-}
 
 void Analysis::SetGameBoard(GameBoardProvider* board) {
   board_ = board;
@@ -86,7 +78,7 @@ bool Analysis::Analyse() {
   }
   // A legal move at once; the text keeps the previous analysis's until a root move is
   // recorded.
-  PublishMove(RandomMove(searcher_.rootPosition));
+  PublishMove(RandomMove(searcher_.rootPosition, random_));
   do {
     LoadRoot(searcher_, ReadBoard());
     RootSearch();
@@ -105,12 +97,12 @@ void Analysis::AnalysisLoop() {
 }
 
 bool Analysis::RunFixedSteps(const BoardSnapshot& snapshot, Army side, int steps,
-                             const std::function<void(int)>& afterStep) {
+                             const std::function<void(int)>& afterStep, VellaraRule rule) {
   // A thread that ended by itself no longer touches the searcher; one that still searches
   // owns it and the published pair.
   if (engineThread_.joinable() && !AnalysisFinished()) return false;
   ClearStop();
-  const BoardCopy copy{snapshot, side};
+  const BoardCopy copy{snapshot, side, rule};
   BeginAnalysis(searcher_, copy);
   if (searcher_.rootPosition.State != kPlayOn) return true;
   for (int step = 0; step < steps; ++step) {
@@ -182,14 +174,14 @@ PublishedVariant Analysis::EngineVariant() {
 
 PositionState Analysis::GameBoardState() {
   const BoardCopy copy = ReadBoard();
-  LoadPosition(queryPosition_, copy.snapshot, copy.side);
+  LoadPosition(queryPosition_, copy.snapshot, copy.side, copy.rule);
   return static_cast<PositionState>(queryPosition_.State);
 }
 
-EngineMove RandomMove(const EnginePosition& position) {
-  ReseedRandom();
+EngineMove RandomMove(const EnginePosition& position, EngineRandom& random) {
+  random.Reseed();
   const auto count = static_cast<std::uint32_t>(position.MoveCount);
-  return position.moveList[RandomBelow(count)];
+  return position.moveList[random.Below(count)];
 }
 
 }  // namespace vellara

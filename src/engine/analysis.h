@@ -1,5 +1,5 @@
-// The engine as the game sees it: the one analysis of the program, which owns the searcher,
-// the engine thread that deepens step after step on the game's board until stopped, the
+// The engine as the game sees it: an analysis, which owns the searcher, its random
+// generator, the engine thread that deepens step after step on the game's board until stopped, the
 // stop flag and the published best move and best-variant text, and answers the questions
 // the game asks on its own thread.
 #pragma once
@@ -16,6 +16,7 @@
 #include "engine/bitboards.h"
 #include "engine/board_provider.h"
 #include "engine/position.h"
+#include "engine/random.h"
 #include "engine/search.h"
 
 namespace vellara {
@@ -30,11 +31,11 @@ struct PublishedVariant {
   std::vector<EngineMove> moves;
 };
 
+// Large (a move buffer per depth): keep it off the stack. Its destructor stops the thread.
 class Analysis {
  public:
-  // The program's one analysis, in static storage for the life of the program.
-  static Analysis& Instance();
-
+  Analysis() = default;
+  ~Analysis() { StopAnalysis(); }
   Analysis(const Analysis&) = delete;
   Analysis& operator=(const Analysis&) = delete;
 
@@ -74,7 +75,7 @@ class Analysis {
   // left set and runs `steps` steps. `afterStep`, when given, is called with the number of
   // each completed step.
   bool RunFixedSteps(const BoardSnapshot& snapshot, Army side, int steps,
-                     const std::function<void(int)>& afterStep = {});
+                     const std::function<void(int)>& afterStep = {}, VellaraRule rule = {});
 
   // The search on the analysis's searcher. Searches the node at `depth` with `side` to
   // move, on the searcher's root position as changed by the moves above it. While the stop
@@ -92,6 +93,9 @@ class Analysis {
   AlphaBeta& Searcher() { return searcher_; }
   // Counters for benchmarks and tests; reset by the caller.
   SearchCounters& Counters() { return counters_; }
+  // The generator of the evaluation's noise and the first random move; tests and
+  // benchmarks fix its seed while nothing searches.
+  EngineRandom& Random() { return random_; }
 
   // Forgets the published move, text and line, as before the first analysis.
   void ClearPublished();
@@ -100,9 +104,6 @@ class Analysis {
   void ClearStop();
 
  private:
-  Analysis() = default;
-  ~Analysis() = default;
-
   // The engine thread's body: the deepening steps until the stop flag is set.
   void AnalysisLoop();
   // The deepening steps; true when the analysis ended by itself rather than by a stop.
@@ -120,10 +121,9 @@ class Analysis {
                           std::int32_t material);
   void RecordRootMove(const EngineMove& move, std::int32_t score, const std::string& line);
 
-  static Analysis instance_;
-
   AlphaBeta searcher_;
   SearchCounters counters_;
+  EngineRandom random_;
   // The root position's board as sets, one entry per node depth, kept beside the moves made.
   std::array<BoardBits, kMaxLeafDepth + 1> boardBits_;
   std::atomic<bool> stop_{false};
@@ -143,6 +143,6 @@ class Analysis {
 };
 
 // A uniformly drawn move of the position's list; the list must not be empty.
-EngineMove RandomMove(const EnginePosition& position);
+EngineMove RandomMove(const EnginePosition& position, EngineRandom& random);
 
 }  // namespace vellara

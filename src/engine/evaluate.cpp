@@ -1,7 +1,5 @@
 #include "engine/evaluate.h"
 
-#include "engine/random.h"
-
 namespace vellara {
 
 std::int32_t MaterialBalance(const EnginePosition& position) {
@@ -13,18 +11,18 @@ std::int32_t MaterialBalance(const EnginePosition& position) {
   return sum;
 }
 
-std::int32_t EvaluationNoise() {
-  ReseedRandom();
-  return static_cast<std::int32_t>(SumOfRandomDraws(kNoiseDraws, 3));
+std::int32_t EvaluationNoise(EngineRandom& random) {
+  random.Reseed();
+  return static_cast<std::int32_t>(random.SumOfDraws(kNoiseDraws, 3));
 }
 
-void SkipEvaluationNoise(int evaluations) {
-  SkipReseededDraws(kNoiseDraws * evaluations);
+void SkipEvaluationNoise(EngineRandom& random, int evaluations) {
+  random.SkipReseededDraws(kNoiseDraws * evaluations);
 }
 
-std::int32_t Evaluate(const EnginePosition& position) {
+std::int32_t Evaluate(const EnginePosition& position, EngineRandom& random) {
   const std::int32_t material = MaterialBalance(position);
-  return material + EvaluationNoise();
+  return material + EvaluationNoise(random);
 }
 
 }  // namespace vellara

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/position.h"
+#include "engine/random.h"
 
 namespace vellara {
 
@@ -16,16 +17,16 @@ inline constexpr std::int32_t kMaxNoise = 2 * kNoiseDraws;
 
 // Material balance from the Blondes' side plus noise in 0..64, always on the Blondes'
 // side; reseeds the generator first, as every evaluation does.
-std::int32_t Evaluate(const EnginePosition& position);
+std::int32_t Evaluate(const EnginePosition& position, EngineRandom& random);
 
-// The two parts of Evaluate: MaterialBalance(position) + EvaluationNoise() is Evaluate,
-// draw for draw.
+// The two parts of Evaluate: MaterialBalance(position) + EvaluationNoise(random) is
+// Evaluate, draw for draw.
 std::int32_t MaterialBalance(const EnginePosition& position);
-std::int32_t EvaluationNoise();
+std::int32_t EvaluationNoise(EngineRandom& random);
 
 // Evaluations whose noise cannot matter: the generator moves on exactly as that many
 // calls of EvaluationNoise would move it.
-void SkipEvaluationNoise(int evaluations = 1);
+void SkipEvaluationNoise(EngineRandom& random, int evaluations = 1);
 
 // The change a move makes to MaterialBalance when `mover` plays it: the captured piece
 // leaves the other army's list, a promoted pawn takes its new kind.

@@ -8,7 +8,6 @@
 
 #include "engine/bitboards.h"
 #include "engine/make_move.h"
-#include "engine/settings_query.h"
 
 namespace vellara {
 namespace {
@@ -202,7 +201,7 @@ class BitGenerator {
   // The number of moves, listed or counted.
   int Run() {
     const PieceList& pieces = position_.Pieces(side_);
-    vellara_ = VellaraModeOn();
+    vellara_ = position_.vellaraRule.On();
     occupied_ = bits_.Occupied();
     own_ = bits_.OfArmy(side_);
     enemy_ = bits_.OfArmy(static_cast<Army>(-side_));
@@ -498,7 +497,7 @@ class BitGenerator {
 [[gnu::always_inline]] inline int CountOnBits(EnginePosition& position, const BoardBits& bits,
                                               Army side) {
   const AttackTables& t = TheAttackTables();
-  const bool vellara = VellaraModeOn();
+  const bool vellara = position.vellaraRule.On();
   const Bitboard occupied = bits.Occupied();
   const Bitboard own = bits.OfArmy(side);
   const Bitboard enemy = bits.OfArmy(static_cast<Army>(-side));
@@ -555,7 +554,7 @@ const Counter countOnBits = ChooseCounter();
 }  // namespace
 
 bool IsAttacked(const EnginePosition& position, Cell cell, Army army) {
-  return AttackedBy(position, cell, army, VellaraModeOn());
+  return AttackedBy(position, cell, army, position.vellaraRule.On());
 }
 
 void BuildCheckMap(EnginePosition& position, Army kingArmy) {
@@ -591,7 +590,7 @@ void BuildCheckMap(EnginePosition& position, Army kingArmy) {
 }
 
 bool LeavesKingInCheck(EnginePosition& position, const EngineMove& move) {
-  return LeavesKingAttacked(position, move, VellaraModeOn());
+  return LeavesKingAttacked(position, move, position.vellaraRule.On());
 }
 
 int GenerateMoves(EnginePosition& position, Army side) {

@@ -32,8 +32,9 @@ bool OnlyKingsLeft(const EnginePosition& position) {
 
 }  // namespace
 
-void LoadPosition(EnginePosition& position, BoardSnapshot snapshot, Army side) {
+void LoadPosition(EnginePosition& position, BoardSnapshot snapshot, Army side, VellaraRule rule) {
   if (side < kBrunettes || side > kBlondes) side = 0;  // no such army: nobody moves
+  position.vellaraRule = rule;
   position.board.fill(SquareCell{});
   for (PieceList& list : position.pieceLists) list.fill(PieceSlot{});
 

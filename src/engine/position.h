@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/types.h"
+#include "engine/vellara_rule.h"
 
 namespace vellara {
 
@@ -43,6 +44,7 @@ struct EnginePosition {
   // Piece lists by army -1, 0, +1 (index army + 1). Army 0 answers for a side of 0 (the
   // empty board before the first game) and always stays empty.
   std::array<PieceList, 3> pieceLists;
+  VellaraRule vellaraRule;  // whether queens also jump like knights here
 
   PieceList& Pieces(Army army) { return pieceLists[static_cast<std::size_t>(army + 1)]; }
   const PieceList& Pieces(Army army) const {
@@ -54,8 +56,10 @@ struct EnginePosition {
   Cell KingCell(Army army) const { return Pieces(army)[1].square; }
 };
 
-// Fills `position` from the snapshot, lists the legal moves of `side` and decides the state.
-void LoadPosition(EnginePosition& position, BoardSnapshot snapshot, Army side);
+// Fills `position` from the snapshot under `rule`, lists the legal moves of `side` and
+// decides the state.
+void LoadPosition(EnginePosition& position, BoardSnapshot snapshot, Army side,
+                  VellaraRule rule = {});
 
 inline std::int32_t MoveCount(const EnginePosition& position) {
   return position.MoveCount;

@@ -20,30 +20,30 @@ namespace {
 //
 // Selective zone: the value counts only if it exceeds `best`; when it cannot, its highest
 // possible value is returned, which does not exceed `best` either.
-std::int32_t EvaluateAbove(SearchCounters& counters, std::int32_t material, Army side,
-                           std::int32_t best) {
+std::int32_t EvaluateAbove(SearchCounters& counters, EngineRandom& random, std::int32_t material,
+                           Army side, std::int32_t best) {
   ++counters.evaluations;
   const std::int32_t highest = side > 0 ? material + kMaxNoise : -material;
   if (highest <= best) {
-    SkipEvaluationNoise();
+    SkipEvaluationNoise(random);
     return highest;
   }
-  return (material + EvaluationNoise()) * side;
+  return (material + EvaluationNoise(random)) * side;
 }
 
 // `count` selective-zone evaluations in a row: the best of `best` and their values. Once the
 // highest possible value no longer exceeds the best, the rest are skipped together.
-std::int32_t EvaluateManyAbove(SearchCounters& counters, int count, std::int32_t material,
-                               Army side, std::int32_t best) {
+std::int32_t EvaluateManyAbove(SearchCounters& counters, EngineRandom& random, int count,
+                               std::int32_t material, Army side, std::int32_t best) {
   const std::int32_t highest = side > 0 ? material + kMaxNoise : -material;
   for (int done = 0; done < count; ++done) {
     if (highest <= best) {
       const int rest = count - done;
       counters.evaluations += static_cast<std::uint64_t>(rest);
-      SkipEvaluationNoise(rest);
+      SkipEvaluationNoise(random, rest);
       break;
     }
-    best = std::max(best, EvaluateAbove(counters, material, side, best));
+    best = std::max(best, EvaluateAbove(counters, random, material, side, best));
   }
   return best;
 }
@@ -51,15 +51,15 @@ std::int32_t EvaluateManyAbove(SearchCounters& counters, int count, std::int32_t
 // Leaf: the parent takes the negated value only if it exceeds its best, that is if the
 // value stays below the leaf's beta. A value that cannot fall below beta whatever its noise
 // is answered with its lowest possible value, which is beta or more as well.
-std::int32_t EvaluateBelow(SearchCounters& counters, std::int32_t material, Army side,
-                           std::int32_t beta) {
+std::int32_t EvaluateBelow(SearchCounters& counters, EngineRandom& random, std::int32_t material,
+                           Army side, std::int32_t beta) {
   ++counters.evaluations;
   const std::int32_t lowest = side > 0 ? material : -material - kMaxNoise;
   if (lowest >= beta) {
-    SkipEvaluationNoise();
+    SkipEvaluationNoise(random);
     return lowest;
   }
-  return (material + EvaluationNoise()) * side;
+  return (material + EvaluationNoise(random)) * side;
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ SearchResult Analysis::SearchNode(Army side, int depth, std::int32_t alpha, std:
 
   // 2. Leaf: the evaluation from the side to move's view.
   if (IsLeaf(depth)) {
-    node.score = EvaluateBelow(counters_, material, side, beta);
+    node.score = EvaluateBelow(counters_, random_, material, side, beta);
     return node;
   }
 
@@ -117,7 +117,7 @@ SearchResult Analysis::SearchNode(Army side, int depth, std::int32_t alpha, std:
     if (move.flags == 0 && selective) {
       // Selective zone: an unflagged move is not played; it stands for one fresh
       // evaluation of this node's own position.
-      best = std::max(best, EvaluateAbove(counters_, material, side, best));
+      best = std::max(best, EvaluateAbove(counters_, random_, material, side, best));
       continue;
     }
     const bool childGenerates = !IsLeaf(depth + 1);
@@ -145,7 +145,7 @@ SearchResult Analysis::SearchNode(Army side, int depth, std::int32_t alpha, std:
     cut = best >= beta || Stopping();
   }
   // The unflagged quiet moves left out of the list come last: one evaluation each.
-  if (!cut) best = EvaluateManyAbove(counters_, listed.unlisted, material, side, best);
+  if (!cut) best = EvaluateManyAbove(counters_, random_, listed.unlisted, material, side, best);
   node.score = best;
   return node;
 }

@@ -1,30 +1,26 @@
-#include "game/clock.h"
-
-#include "game/board.h"
-#include "game/settings.h"
-#include "game/turn.h"
+// The two clocks and the computer's per-move time limit.
+#include "game/match.h"
 
 namespace vellara {
 
-void ClockTick() {
-  SceneBoard& board = Board();
-  if (board.SideToMove == kBlondes) {
-    board.BlondesSeconds += 1;
+void Match::ClockTick() {
+  if (board_.SideToMove == kBlondes) {
+    board_.BlondesSeconds += 1;
   } else {
-    board.BrunettesSeconds += 1;
+    board_.BrunettesSeconds += 1;
   }
-  board.MoveSeconds += 1;
-  if (board.MoveSeconds >= MoveTimeLimit() && Game().turnState == TurnState::kComputerThinking) {
+  board_.MoveSeconds += 1;
+  if (board_.MoveSeconds >= MoveTimeLimit() && game_.turnState == TurnState::kComputerThinking) {
     StartComputerMove();
   }
 }
 
-std::int32_t MoveTimeLimit() {
-  const std::int32_t index = Settings().TimeLimit;
+std::int32_t Match::MoveTimeLimit() const {
+  const std::int32_t index = settings_.TimeLimit;
   if (index < 0 || index >= static_cast<std::int32_t>(kMoveTimeLimits.size())) {
     return kMoveTimeLimits[0];
   }
-  return Board().MoveTimeLimits[static_cast<std::size_t>(index)];
+  return board_.MoveTimeLimits[static_cast<std::size_t>(index)];
 }
 
 }  // namespace vellara

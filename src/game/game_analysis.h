@@ -1,7 +1,7 @@
 // The analysis as the game and the scene use it: restart after every change of the board,
-// the best move when the computer's time is up, and the best variant the scene shows. By
-// default this is the engine's analysis thread; tests that must not start a thread install
-// their own.
+// the best move when the computer's time is up, and the best variant the scene shows. The
+// program hands the match the engine's analysis thread (EngineGameAnalysis); tests that
+// must not start a thread hand it their own.
 #pragma once
 
 #include <optional>
@@ -28,14 +28,19 @@ class GameAnalysis {
   virtual PublishedVariant Variant() = 0;
 };
 
-// nullptr brings back the engine's analysis thread.
-void SetGameAnalysis(GameAnalysis* analysis);
+// The engine's analysis thread as the game's analysis.
+class EngineGameAnalysis final : public GameAnalysis {
+ public:
+  explicit EngineGameAnalysis(Analysis& analysis) : analysis_(analysis) {}
+  void Restart(int stepLimit) override { analysis_.RestartAnalysis(stepLimit); }
+  void Stop() override { analysis_.StopAnalysis(); }
+  std::optional<EngineMove> BestMove() override { return analysis_.EngineBestMove(); }
+  bool Finished() override { return analysis_.AnalysisFinished(); }
+  std::string VariantText() override { return analysis_.EngineVariantText(); }
+  PublishedVariant Variant() override { return analysis_.EngineVariant(); }
 
-void RestartGameAnalysis(int stepLimit = 0);
-void StopGameAnalysis();
-std::optional<EngineMove> GameBestMove();
-bool GameAnalysisFinished();
-std::string GameVariantText();
-PublishedVariant GameVariant();
+ private:
+  Analysis& analysis_;
+};
 
 }  // namespace vellara

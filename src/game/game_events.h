@@ -1,7 +1,7 @@
 // What the game reports as it goes, for the presentation to show and sound: a piece picked,
 // a move started, landed, taken back or replayed, a promotion chosen, the end of the game.
-// The game says what happened and nothing of how it looks or sounds. The scene installs its
-// answers; without them the game goes on unseen and unheard.
+// The game says what happened and nothing of how it looks or sounds. The match is built
+// with its listener; NoGameEvents lets a game go on unseen and unheard.
 #pragma once
 
 #include "engine/types.h"
@@ -15,6 +15,9 @@ class GameEvents {
   virtual void PiecePicked() = 0;
   // The computer starts sliding the move it chose (StartComputerMove).
   virtual void ComputerMoveStarted(bool capture) = 0;
+  // A piece, the player's or the computer's, leaves `fromSquare` for `toSquare`; it lands
+  // when FinishSlide is called.
+  virtual void SlideStarted(int fromSquare, int toSquare) = 0;
   // A sliding piece, the player's or the computer's, arrived on its square (FinishSlide).
   virtual void PieceLanded() = 0;
   // MoveBack took a move back; MoveForward replayed one.
@@ -27,9 +30,17 @@ class GameEvents {
   virtual void GameEnded(PositionState result, bool replayed) = 0;
 };
 
-// nullptr: nobody listens.
-void SetGameEvents(GameEvents* events);
-// The installed listener, or one that ignores everything.
-GameEvents& Events();
+// A listener that ignores everything.
+class NoGameEvents final : public GameEvents {
+ public:
+  void PiecePicked() override {}
+  void ComputerMoveStarted(bool) override {}
+  void SlideStarted(int, int) override {}
+  void PieceLanded() override {}
+  void MoveTakenBack() override {}
+  void MoveReplayed() override {}
+  void PromotionChosen() override {}
+  void GameEnded(PositionState, bool) override {}
+};
 
 }  // namespace vellara

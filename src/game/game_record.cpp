@@ -1,18 +1,10 @@
 #include "game/game_record.h"
 
-#include <algorithm>
 #include <ctime>
 
-#include "game/board.h"
-#include "game/settings.h"
-#include "game/turn.h"
-
 namespace vellara {
-namespace {
 
-GameStartRecord start;
-
-std::string Today() {
+std::string TodaysDate() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (localtime_r(&now, &local) == nullptr) return "????.??.??";
@@ -20,6 +12,8 @@ std::string Today() {
   if (std::strftime(text, sizeof text, "%Y.%m.%d", &local) == 0) return "????.??.??";
   return text;
 }
+
+namespace {
 
 int SquareOfCell(Cell cell) {
   return 57 + (cell % 16) - 8 * (cell / 16);
@@ -31,17 +25,6 @@ void Put(BoardSnapshot& squares, int square, int code) {
 }
 
 }  // namespace
-
-GameStartRecord& GameStart() {
-  return start;
-}
-
-void RecordGameStart() {
-  start.squares = Board().Squares;
-  start.side = Board().SideToMove;
-  start.playerArmy = Settings().Army == 1 ? kBlondes : kBrunettes;
-  start.date = Today();
-}
 
 BoardSnapshot ApplyGameMove(const BoardSnapshot& before, Army side, const EngineMove& move) {
   BoardSnapshot after = before;
@@ -63,14 +46,6 @@ BoardSnapshot ApplyGameMove(const BoardSnapshot& before, Army side, const Engine
     Put(after, beside, code > 0 ? 4 : -4);
   }
   return after;
-}
-
-std::vector<EngineMove> MovesOnBoard() {
-  const MoveHistory& history = History();
-  int count = std::min<int>(history.Current, static_cast<int>(history.Entries.size()));
-  if (Game().turnState == TurnState::kChoosePromotion && count > 0) --count;
-  if (count < 0) count = 0;
-  return {history.Entries.begin(), history.Entries.begin() + count};
 }
 
 }  // namespace vellara

@@ -6,11 +6,8 @@
 
 #include "engine/movegen.h"
 #include "engine/position.h"
-#include "engine/settings_query.h"
-#include "game/board.h"
 #include "game/game_record.h"
 #include "game/san.h"
-#include "game/turn.h"
 
 namespace vellara {
 namespace {
@@ -26,11 +23,6 @@ constexpr std::string_view kVellaraComment = " Vellara Mode: queens also jump li
 
 std::string_view ArmyName(Army army) {
   return army == kBlondes ? "Blondes" : "Brunettes";
-}
-
-EnginePosition& Scratch() {
-  thread_local auto position = std::make_unique<EnginePosition>();
-  return *position;
 }
 
 std::string Escaped(std::string_view value) {
@@ -70,16 +62,6 @@ bool StandardStart(const PgnGame& game) {
   return game.start == kStartSnapshot && game.startSide == kBlondes;
 }
 
-BoardSnapshot FinalBoard(const PgnGame& game, Army& side) {
-  BoardSnapshot board = game.start;
-  side = game.startSide;
-  for (const EngineMove& move : game.moves) {
-    board = ApplyGameMove(board, side, move);
-    side = static_cast<Army>(-side);
-  }
-  return board;
-}
-
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
     text.remove_prefix(1);
@@ -110,8 +92,8 @@ PastedPosition Refused(std::string error) {
   return {std::nullopt, std::move(error)};
 }
 
-PastedPosition Checked(const FenPosition& position) {
-  std::string problem = PlayabilityProblem(position.snapshot, position.side);
+PastedPosition Checked(const FenPosition& position, VellaraRule rule) {
+  std::string problem = PlayabilityProblem(position.snapshot, position.side, rule);
   if (!problem.empty()) return Refused(std::move(problem));
   return {position, {}};
 }
@@ -158,7 +140,7 @@ std::string MoveNumber(int ply, Army startSide) {
   return std::to_string(1 + index / 2) + (index % 2 == 0 ? "." : "...");
 }
 
-PastedPosition ReadPgn(std::string_view text) {
+PastedPosition ReadPgn(std::string_view text, VellaraRule rule) {
   FenPosition position{kStartSnapshot, kBlondes};
   bool vellaraGame = false;
   bool inMoves = false;
@@ -205,11 +187,12 @@ PastedPosition ReadPgn(std::string_view text) {
       }
       while (!token.empty() && token.front() == '.') token.remove_prefix(1);
       if (token.empty()) continue;
-      const std::optional<EngineMove> move = ParseSan(position.snapshot, position.side, token);
+      const std::optional<EngineMove> move =
+          ParseSan(position.snapshot, position.side, token, rule);
       if (!move) {
         std::string error = "PGN move " + MoveNumber(ply, startSide) + " " +
                             std::string(token.substr(0, 8)) + " cannot be played here";
-        if (vellaraGame && !VellaraModeOn()) error += " (Vellara Mode is off)";
+        if (vellaraGame && !rule.On()) error += " (Vellara Mode is off)";
         return Refused(std::move(error));
       }
       position.snapshot = ApplyGameMove(position.snapshot, position.side, *move);
@@ -217,18 +200,28 @@ PastedPosition ReadPgn(std::string_view text) {
       ++ply;
     }
   }
-  return Checked(position);
+  return Checked(position, rule);
 }
 
 }  // namespace
 
+BoardSnapshot FinalBoard(const PgnGame& game, Army& side) {
+  BoardSnapshot board = game.start;
+  side = game.startSide;
+  for (const EngineMove& move : game.moves) {
+    board = ApplyGameMove(board, side, move);
+    side = static_cast<Army>(-side);
+  }
+  return board;
+}
+
 std::string PgnResult(const PgnGame& game) {
   Army side = kBlondes;
   const BoardSnapshot board = FinalBoard(game, side);
-  EnginePosition& position = Scratch();
-  LoadPosition(position, board, side);
-  if (position.State == kCheckmate) return side == kBlondes ? "0-1" : "1-0";
-  if (position.State == kDraw) return "1/2-1/2";
+  const auto position = std::make_unique<EnginePosition>();
+  LoadPosition(*position, board, side, VellaraRule::Fixed(game.vellaraMode));
+  if (position->State == kCheckmate) return side == kBlondes ? "0-1" : "1-0";
+  if (position->State == kDraw) return "1/2-1/2";
   return "*";
 }
 
@@ -292,7 +285,7 @@ std::string WritePgn(const PgnGame& game) {
     std::string word;
     if (ply == 0 || side == kBlondes)
       word = MoveNumber(static_cast<int>(ply), game.startSide) + " ";
-    word += SanText(board, side, move);
+    word += SanText(board, side, move, VellaraRule::Fixed(game.vellaraMode));
     lines.Add(word);
     board = ApplyGameMove(board, side, move);
     side = static_cast<Army>(-side);
@@ -301,30 +294,7 @@ std::string WritePgn(const PgnGame& game) {
   return out + lines.Finish();
 }
 
-PgnGame CurrentGameRecord() {
-  const GameStartRecord& start = GameStart();
-  PgnGame game;
-  game.date = start.date;
-  game.playerArmy = start.playerArmy;
-  game.start = start.squares;
-  game.startSide = start.side;
-  game.moves = MovesOnBoard();
-  game.vellaraMode = VellaraModeOn();
-  // The history must lead from the start to the board; a board set up some other way is
-  // written as a position of its own.
-  const GameState& state = Game();
-  if (!state.SlideRunning && state.turnState != TurnState::kChoosePromotion) {
-    Army side = kBlondes;
-    if (FinalBoard(game, side) != Board().Squares || side != Board().SideToMove) {
-      game.start = Board().Squares;
-      game.startSide = Board().SideToMove;
-      game.moves.clear();
-    }
-  }
-  return game;
-}
-
-std::string PlayabilityProblem(const BoardSnapshot& board, Army side) {
+std::string PlayabilityProblem(const BoardSnapshot& board, Army side, VellaraRule rule) {
   if (side != kBlondes && side != kBrunettes) return "no side to move";
   for (const Army army : {kBlondes, kBrunettes}) {
     int kings = 0, pieces = 0;
@@ -345,23 +315,24 @@ std::string PlayabilityProblem(const BoardSnapshot& board, Army side) {
         board[static_cast<std::size_t>(56 + file)] == -kPawn)
       return "a pawn stands on the first or last rank";
   }
-  EnginePosition& position = Scratch();
-  LoadPosition(position, board, side);
+  const auto position = std::make_unique<EnginePosition>();
+  LoadPosition(*position, board, side, rule);
   const Army other = static_cast<Army>(-side);
-  if (IsAttacked(position, position.KingCell(other), side))
+  if (IsAttacked(*position, position->KingCell(other), side))
     return "the " + std::string(ArmyName(other)) + " are in check but not to move";
-  if (MoveCount(position) == 0) return "the " + std::string(ArmyName(side)) + " have no legal move";
-  if (position.State == kDraw) return "only the two kings are left";
+  if (MoveCount(*position) == 0)
+    return "the " + std::string(ArmyName(side)) + " have no legal move";
+  if (position->State == kDraw) return "only the two kings are left";
   return {};
 }
 
-PastedPosition ReadPastedPosition(std::string_view text) {
+PastedPosition ReadPastedPosition(std::string_view text, VellaraRule rule) {
   text = Trimmed(text);
   if (text.empty()) return Refused("the clipboard holds no text");
-  if (LooksLikePgn(text)) return ReadPgn(text);
+  if (LooksLikePgn(text)) return ReadPgn(text, rule);
   const FenResult fen = ParseFen(text);
   if (!fen.position) return Refused(fen.error);
-  return Checked(*fen.position);
+  return Checked(*fen.position, rule);
 }
 
 }  // namespace vellara

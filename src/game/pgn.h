@@ -10,6 +10,7 @@
 
 #include "engine/fen.h"
 #include "engine/types.h"
+#include "engine/vellara_rule.h"
 
 namespace vellara {
 
@@ -38,19 +39,19 @@ std::string WritePgn(const PgnGame& game);
 // e-square, own rook in the corner), no en-passant square.
 std::string PgnFen(const BoardSnapshot& board, Army side);
 
-// The game on the board now, from its start record and history.
-PgnGame CurrentGameRecord();
+// The board and side to move after the game's moves.
+BoardSnapshot FinalBoard(const PgnGame& game, Army& side);
 
 // Why the game cannot be played from this position (one line), or empty when it can: one
 // king per army, at most sixteen pieces per army, no pawn on the first or last rank, the
 // side not to move not in check, and the side to move with a legal move.
-std::string PlayabilityProblem(const BoardSnapshot& board, Army side);
+std::string PlayabilityProblem(const BoardSnapshot& board, Army side, VellaraRule rule = {});
 
 // A pasted text: a FEN, or a PGN whose final position is taken. The position, or why not.
 struct PastedPosition {
   std::optional<FenPosition> position;
   std::string error;  // one line
 };
-PastedPosition ReadPastedPosition(std::string_view text);
+PastedPosition ReadPastedPosition(std::string_view text, VellaraRule rule = {});
 
 }  // namespace vellara

@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view kPieceLetters = "  NBRQK";  // by kind; pawns have none
 
 // The engine's legal moves of `side` on the board (positions are large: kept off the stack).
-std::vector<EngineMove> LegalMoves(const BoardSnapshot& board, Army side) {
-  thread_local auto position = std::make_unique<EnginePosition>();
-  LoadPosition(*position, board, side);
+std::vector<EngineMove> LegalMoves(const BoardSnapshot& board, Army side, VellaraRule rule) {
+  const auto position = std::make_unique<EnginePosition>();
+  LoadPosition(*position, board, side, rule);
   return {position->moveList.begin(), position->moveList.begin() + MoveCount(*position)};
 }
 
@@ -37,10 +37,11 @@ char RankOf(Cell cell) {
 }
 
 // "+" or "#" after the move, by the engine's verdict on the opponent's position.
-std::string CheckMark(const BoardSnapshot& before, Army side, const EngineMove& move) {
-  thread_local auto position = std::make_unique<EnginePosition>();
+std::string CheckMark(const BoardSnapshot& before, Army side, const EngineMove& move,
+                      VellaraRule rule) {
+  const auto position = std::make_unique<EnginePosition>();
   const Army opponent = static_cast<Army>(-side);
-  LoadPosition(*position, ApplyGameMove(before, side, move), opponent);
+  LoadPosition(*position, ApplyGameMove(before, side, move), opponent, rule);
   if (position->Pieces(opponent)[1].kind != kKing) return {};
   if (!IsAttacked(*position, position->KingCell(opponent), side)) return {};
   return position->State == kCheckmate ? "#" : "+";
@@ -48,7 +49,8 @@ std::string CheckMark(const BoardSnapshot& before, Army side, const EngineMove& 
 
 }  // namespace
 
-std::string SanText(const BoardSnapshot& before, Army side, const EngineMove& move) {
+std::string SanText(const BoardSnapshot& before, Army side, const EngineMove& move,
+                    VellaraRule rule) {
   std::string text;
   if (IsCastling(move)) {
     text = CellFile(move.to) == 6 ? "O-O" : "O-O-O";
@@ -66,7 +68,7 @@ std::string SanText(const BoardSnapshot& before, Army side, const EngineMove& mo
   } else {
     text += kPieceLetters[move.kind];
     bool rival = false, sameFile = false, sameRank = false;
-    for (const EngineMove& other : LegalMoves(before, side)) {
+    for (const EngineMove& other : LegalMoves(before, side, rule)) {
       if (other.to != move.to || other.from == move.from || MovingKind(other) != move.kind ||
           IsCastling(other))
         continue;
@@ -80,10 +82,11 @@ std::string SanText(const BoardSnapshot& before, Army side, const EngineMove& mo
     text += FileOf(move.to);
     text += RankOf(move.to);
   }
-  return text + CheckMark(before, side, move);
+  return text + CheckMark(before, side, move, rule);
 }
 
-std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::string_view token) {
+std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::string_view token,
+                                   VellaraRule rule) {
   std::string plain;
   for (char c : token) {
     if (c == '+' || c == '#' || c == '!' || c == '?' || c == 'x' || c == 'X' || c == ':' ||
@@ -91,7 +94,7 @@ std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::s
       continue;
     plain += c;
   }
-  const std::vector<EngineMove> legal = LegalMoves(board, side);
+  const std::vector<EngineMove> legal = LegalMoves(board, side, rule);
   std::optional<EngineMove> found;
   int matches = 0;
   auto consider = [&](const EngineMove& m) {

@@ -9,16 +9,19 @@
 #include <string_view>
 
 #include "engine/types.h"
+#include "engine/vellara_rule.h"
 
 namespace vellara {
 
-// `move` must be legal for `side` on `before`.
-std::string SanText(const BoardSnapshot& before, Army side, const EngineMove& move);
+// `move` must be legal for `side` on `before` under `rule`.
+std::string SanText(const BoardSnapshot& before, Army side, const EngineMove& move,
+                    VellaraRule rule = {});
 
 // The legal move of `side` on `board` that a SAN token names; nullopt when none or more
 // than one does. Lenient the way PGN readers are: "0-0" for "O-O", "x" and "=" optional,
 // check marks and "!?" annotations ignored, extra disambiguation allowed, a promotion
 // without its piece taken as a queen.
-std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::string_view token);
+std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::string_view token,
+                                   VellaraRule rule = {});
 
 }  // namespace vellara

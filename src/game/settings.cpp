@@ -1,11 +1,7 @@
 #include "game/settings.h"
 
-#include "engine/settings_query.h"
-
 namespace vellara {
 namespace {
-
-GameSettings settings;
 
 void CycleTwo(std::int32_t& value) {
   value = value + 1 > 2 ? 1 : value + 1;
@@ -13,11 +9,7 @@ void CycleTwo(std::int32_t& value) {
 
 }  // namespace
 
-GameSettings& Settings() {
-  return settings;
-}
-
-void DefaultSettings() {
+void DefaultSettings(GameSettings& settings) {
   settings.Army = 1;
   settings.Difficulty = 1;
   settings.TimeLimit = 1;
@@ -29,14 +21,21 @@ void DefaultSettings() {
   settings.Orientation = 2;
   settings.LastClassicStyle = 2;
   settings.BestVariant = 2;
-  BindVellaraModeSetting(&settings.VellaraMode);
 }
 
-void CycleArmy() {
+VellaraRule RuleOf(const GameSettings& settings) {
+  return VellaraRule::Following(settings.VellaraMode);
+}
+
+bool VellaraModeOn(const GameSettings& settings) {
+  return settings.VellaraMode.load(std::memory_order_relaxed) == 1;
+}
+
+void CycleArmy(GameSettings& settings) {
   CycleTwo(settings.Army);
 }
 
-void CycleDifficulty() {
+void CycleDifficulty(GameSettings& settings) {
   ++settings.Difficulty;
   if (settings.Difficulty <= 4 && settings.Difficulty >= 2) {
     settings.TimeLimit = 0;
@@ -46,41 +45,41 @@ void CycleDifficulty() {
   }
 }
 
-void CycleTimeLimit() {
+void CycleTimeLimit(GameSettings& settings) {
   if (settings.Difficulty != 1) return;
   ++settings.TimeLimit;
   if (settings.TimeLimit > 7 || settings.TimeLimit < 1) settings.TimeLimit = 1;
 }
 
-void CycleVellaraMode() {
+void CycleVellaraMode(GameSettings& settings) {
   const std::int32_t value = settings.VellaraMode.load(std::memory_order_relaxed);
   settings.VellaraMode.store(value + 1 > 2 ? 1 : value + 1, std::memory_order_relaxed);
 }
 
-void CycleBackground() {
+void CycleBackground(GameSettings& settings) {
   CycleTwo(settings.Background);
 }
 
-void CycleClassicBoard() {
+void CycleClassicBoard(GameSettings& settings) {
   ++settings.ClassicBoard;
   if (settings.ClassicBoard > 3 || settings.ClassicBoard < 1) settings.ClassicBoard = 1;
   if (settings.ClassicBoard > 1) settings.LastClassicStyle = settings.ClassicBoard;
 }
 
-void CycleMusic() {
+void CycleMusic(GameSettings& settings) {
   CycleTwo(settings.Music);
 }
-void CycleSoundEffects() {
+void CycleSoundEffects(GameSettings& settings) {
   CycleTwo(settings.SoundEffects);
 }
-void CycleOrientation() {
+void CycleOrientation(GameSettings& settings) {
   CycleTwo(settings.Orientation);
 }
-void CycleBestVariant() {
+void CycleBestVariant(GameSettings& settings) {
   CycleTwo(settings.BestVariant);
 }
 
-void ToggleClassicBoard() {
+void ToggleClassicBoard(GameSettings& settings) {
   settings.ClassicBoard = settings.ClassicBoard == 1 ? settings.LastClassicStyle : 1;
 }
 

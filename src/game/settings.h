@@ -1,9 +1,12 @@
 // The player's settings: one record with its defaults and the cycling rule of every field.
-// Nothing is saved; every start of the program begins with the defaults.
+// Nothing is saved; every start of the program begins with the defaults. The match owns the
+// record.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+
+#include "engine/vellara_rule.h"
 
 namespace vellara {
 
@@ -23,22 +26,24 @@ struct GameSettings {
   std::int32_t BestVariant = 2;              // 1 Yes, 2 No
 };
 
-GameSettings& Settings();
+// Stores the defaults.
+void DefaultSettings(GameSettings& settings);
 
-// Stores the defaults and binds VellaraMode to the engine's settings query.
-void DefaultSettings();
+// Vellara Mode as the engine's positions read it: the live setting.
+VellaraRule RuleOf(const GameSettings& settings);
+bool VellaraModeOn(const GameSettings& settings);
 
 // One rule per click. Two-valued fields go 1 -> 2 -> 1.
-void CycleArmy();
-void CycleDifficulty();  // 2..4 set TimeLimit 0; wrapping to 1 sets TimeLimit 1
-void CycleTimeLimit();   // only while Difficulty is 1: 1..7, never 0
-void CycleVellaraMode();
-void CycleBackground();
-void CycleClassicBoard();  // 1..3; a shown style is remembered in LastClassicStyle
-void CycleMusic();         // the value only; stopping the music is the audio rule's
-void CycleSoundEffects();
-void CycleOrientation();  // toolbar button 1
-void CycleBestVariant();
-void ToggleClassicBoard();  // toolbar button 4: hide, or show the last style
+void CycleArmy(GameSettings& settings);
+void CycleDifficulty(GameSettings& settings);  // 2..4 set TimeLimit 0; wrapping to 1 sets 1
+void CycleTimeLimit(GameSettings& settings);   // only while Difficulty is 1: 1..7, never 0
+void CycleVellaraMode(GameSettings& settings);
+void CycleBackground(GameSettings& settings);
+void CycleClassicBoard(GameSettings& settings);  // 1..3; a shown style is remembered
+void CycleMusic(GameSettings& settings);  // the value only; stopping the music is the audio rule's
+void CycleSoundEffects(GameSettings& settings);
+void CycleOrientation(GameSettings& settings);  // toolbar button 1
+void CycleBestVariant(GameSettings& settings);
+void ToggleClassicBoard(GameSettings& settings);  // toolbar button 4: hide, or show the last style
 
 }  // namespace vellara

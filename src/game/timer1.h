@@ -1,6 +1,5 @@
 // The scene's one-second timer as the game sees it: the window implements it, the game
-// disables it while the computer's piece slides and enables it again on landing. Without
-// an installed timer both calls do nothing.
+// disables it while the computer's piece slides and enables it again on landing.
 #pragma once
 
 namespace vellara {
@@ -14,9 +13,5 @@ class Timer1 {
   virtual void Disable() = 0;
   virtual bool Enabled() const = 0;
 };
-
-void SetTimer1(Timer1* timer);
-void EnableTimer1();
-void DisableTimer1();
 
 }  // namespace vellara

@@ -1,20 +1,13 @@
-#include "game/turn.h"
-
-#include <cmath>
+// The turns: the player's selection and move, the computer's move when its time is up, the
+// slide of every moved piece, the promotion choice, and the hand-over or the end of the
+// game after each completed move.
 #include <cstdlib>
 
-#include "engine/analysis.h"
-#include "game/board.h"
-#include "game/game_analysis.h"
-#include "game/game_events.h"
 #include "game/levels.h"
-#include "game/settings.h"
-#include "game/timer1.h"
+#include "game/match.h"
 
 namespace vellara {
 namespace {
-
-GameState game;
 
 bool LastRank(int square) {
   return (square >= 1 && square <= 8) || (square >= 57 && square <= 64);
@@ -22,41 +15,38 @@ bool LastRank(int square) {
 
 }  // namespace
 
-GameState& Game() {
-  return game;
-}
-
-void BoardClick(int x, int y) {
+void Match::BoardClick(int square) {
   // A second move must not start from a board that still lacks the sliding piece.
-  if (game.SlideRunning) return;
-  const int s = SquareAtPoint(x, y);
-  game.HoverSquare = s;
-  if (s == 0) return;
-  const int oldPicked = game.PickedPiece;
-  game.PickedPiece = GetSquare(s);
-  if (Board().SideToMove * game.PickedPiece > 0 && ComputeTargets(s)) {
-    game.SelectedSquare = s;
-    Events().PiecePicked();
+  if (game_.SlideRunning || square == 0) return;
+  const int oldPicked = game_.PickedPiece;
+  game_.PickedPiece = GetSquare(square);
+  if (board_.SideToMove * game_.PickedPiece > 0 && ComputeTargets(square)) {
+    game_.SelectedSquare = square;
+    events_.PiecePicked();
     return;
   }
-  game.PickedPiece = oldPicked;
-  if (game.SelectedSquare > 0 && IsTarget(s)) StartPlayerMove(s);
+  game_.PickedPiece = oldPicked;
+  if (game_.SelectedSquare > 0 && IsTarget(square)) StartPlayerMove(square);
 }
 
-void StartPlayerMove(int square) {
-  HistoryAppend(TargetMoveAt(square));
-  game.SlideToSquare = square;
-  game.ArrivalPiece = game.PickedPiece;
-  SetSquare(game.SelectedSquare, 0);
-  game.SlideStart = SquareCentre(game.SelectedSquare);
-  game.SlideEnd = SquareCentre(square);
-  SetUpSlide();
-  game.SlideFromSquare = game.SelectedSquare;
-  game.SelectedSquare = 0;
+void Match::StartSlide(int from, int to) {
+  game_.SlideFromSquare = from;
+  game_.SlideToSquare = to;
+  game_.SlideRunning = true;
+  events_.SlideStarted(from, to);
 }
 
-void StartComputerMove() {
-  const std::optional<EngineMove> best = GameBestMove();
+void Match::StartPlayerMove(int square) {
+  HistoryAppend(history_, TargetMoveAt(square));
+  game_.ArrivalPiece = game_.PickedPiece;
+  const int from = game_.SelectedSquare;
+  SetSquare(from, 0);
+  StartSlide(from, square);
+  game_.SelectedSquare = 0;
+}
+
+void Match::StartComputerMove() {
+  const std::optional<EngineMove> best = analysis_.BestMove();
   if (!best) return;  // nothing published for this board yet: the next tick tries again
   // A move published under other rules (Vellara Mode changed while the computer thought)
   // is not played. A fresh analysis publishes a legal move at once; until then the
@@ -65,127 +55,107 @@ void StartComputerMove() {
   if (!legal) return AnalyseForComputer();
   const EngineMove move = *legal;
   // Its thinking is done; the player's analysis, if any, starts when the piece lands.
-  StopGameAnalysis();
-  DisableTimer1();
-  HistoryAppend(move);
-  Events().ComputerMoveStarted(move.captured != 0);
-  game.turnState = TurnState::kComputerSlides;
+  analysis_.Stop();
+  timer_.Disable();
+  HistoryAppend(history_, move);
+  events_.ComputerMoveStarted(move.captured != 0);
+  game_.turnState = TurnState::kComputerSlides;
   const auto [from, to] = MoveSquares(move);
-  game.SlideToSquare = to;
-  game.PickedPiece = Board().SideToMove * move.kind;
-  game.ArrivalPiece = game.PickedPiece;
+  game_.PickedPiece = board_.SideToMove * move.kind;
+  game_.ArrivalPiece = game_.PickedPiece;
   SetSquare(from, 0);
-  game.SlideStart = SquareCentre(from);
-  game.SlideEnd = SquareCentre(to);
-  SetUpSlide();
-  game.SlideFromSquare = from;
-  game.SelectedSquare = 0;
+  StartSlide(from, to);
+  game_.SelectedSquare = 0;
 }
 
-void SetUpSlide() {
-  const Point start = game.SlideStart;
-  const Point end = game.SlideEnd;
-  if (start.x == end.x) game.SlideStep = {0.0, 1.0};
-  if (start.y == end.y) game.SlideStep = {1.0, 0.0};
-  if (start.x != end.x && start.y != end.y) {
-    const int dx = end.x - start.x;
-    const int dy = end.y - start.y;
-    if (std::abs(dx) < std::abs(dy)) {
-      game.SlideStep = {std::abs(static_cast<double>(dx) / dy), 1.0};
-    } else {
-      game.SlideStep = {1.0, std::abs(static_cast<double>(dy) / dx)};
-    }
-  }
-  if (end.x < start.x) game.SlideStep.x = -game.SlideStep.x;
-  if (end.y < start.y) game.SlideStep.y = -game.SlideStep.y;
-  game.SlidePos = {static_cast<double>(start.x), static_cast<double>(start.y)};
-  game.SlidePixel = start;
-  game.SlideRunning = true;
-}
-
-void AdvanceSlide() {
-  if (!game.SlideRunning) return;
-  game.SlidePos.x += kSlideSpeed * game.SlideStep.x;
-  game.SlidePos.y += kSlideSpeed * game.SlideStep.y;
-  game.SlidePixel = {static_cast<int>(std::nearbyint(game.SlidePos.x)),
-                     static_cast<int>(std::nearbyint(game.SlidePos.y))};
-  if (std::abs(game.SlidePixel.x - game.SlideEnd.x) <= kSlideSpeed &&
-      std::abs(game.SlidePixel.y - game.SlideEnd.y) <= kSlideSpeed) {
-    FinishSlide();
-  }
-}
-
-void FinishSlide() {
-  Events().PieceLanded();
-  game.SlideRunning = false;
-  PlaceArrival(game.SlideToSquare, game.ArrivalPiece, game.SlideFromSquare);
-  if (std::abs(game.ArrivalPiece) == 1 && LastRank(game.SlideToSquare)) {
-    game.turnState = TurnState::kChoosePromotion;
+void Match::FinishSlide() {
+  if (!game_.SlideRunning) return;
+  events_.PieceLanded();
+  game_.SlideRunning = false;
+  PlaceArrival(game_.SlideToSquare, game_.ArrivalPiece, game_.SlideFromSquare);
+  if (std::abs(game_.ArrivalPiece) == 1 && LastRank(game_.SlideToSquare)) {
+    game_.turnState = TurnState::kChoosePromotion;
     return;
   }
   AfterMove();
-  EnableTimer1();
+  timer_.Enable();
 }
 
-void ChoosePromotion() {
-  if (game.PromotionChoice <= 0) return;
-  Events().PromotionChosen();
-  game.ArrivalPiece = Board().SideToMove * game.PromotionChoice;
-  game.PromotionChoice = 0;
-  SetSquare(game.SlideToSquare, game.ArrivalPiece);
-  HistorySetPromotion(std::abs(game.ArrivalPiece));
+void Match::SetPromotionChoice(int kind) {
+  game_.PromotionChoice = kind >= kKnight && kind <= kQueen ? kind : 0;
+}
+
+void Match::ChoosePromotion() {
+  if (game_.PromotionChoice <= 0) return;
+  events_.PromotionChosen();
+  game_.ArrivalPiece = board_.SideToMove * game_.PromotionChoice;
+  game_.PromotionChoice = 0;
+  SetSquare(game_.SlideToSquare, game_.ArrivalPiece);
+  HistorySetPromotion(history_, std::abs(game_.ArrivalPiece));
   AfterMove();
-  EnableTimer1();
+  timer_.Enable();
 }
 
-void AfterMove() {
-  SetSideToMove(static_cast<Army>(-Board().SideToMove));
-  const PositionState result = Analysis::Instance().GameBoardState();
+void Match::AfterMove() {
+  SetSideToMove(static_cast<Army>(-board_.SideToMove));
+  const PositionState result = BoardState();
   if (result == kPlayOn) {
-    Board().MoveSeconds = 0;
+    board_.MoveSeconds = 0;
   } else {
-    game.turnState = TurnState::kGameOver;
-    Events().GameEnded(result, false);
+    game_.turnState = TurnState::kGameOver;
+    events_.GameEnded(result, false);
   }
   const bool playerMoved =
-      game.turnState == TurnState::kPlayerMove || game.turnState == TurnState::kChoosePromotion;
+      game_.turnState == TurnState::kPlayerMove || game_.turnState == TurnState::kChoosePromotion;
   if (playerMoved) {
-    game.thinkingTicks = 0;
+    game_.thinkingTicks = 0;
     AnalyseForComputer();
   } else {
     AnalyseForPlayer();
   }
-  if (game.turnState == TurnState::kGameOver) return;
-  game.turnState = playerMoved ? TurnState::kComputerThinking : TurnState::kPlayerMove;
+  if (game_.turnState == TurnState::kGameOver) return;
+  game_.turnState = playerMoved ? TurnState::kComputerThinking : TurnState::kPlayerMove;
 }
 
-void AnalyseForComputer() {
-  RestartGameAnalysis(LevelSteps(Settings().Difficulty));
+void Match::AnalyseForComputer() {
+  analysis_.Restart(LevelSteps(settings_.Difficulty));
 }
 
-void AnalyseForPlayer() {
-  if (Settings().BestVariant == 1) {
-    RestartGameAnalysis();
+void Match::AnalyseForPlayer() {
+  if (settings_.BestVariant == 1) {
+    analysis_.Restart(0);
   } else {
-    StopGameAnalysis();
+    analysis_.Stop();
   }
 }
 
-void BestVariantSwitch() {
-  CycleBestVariant();
+void Match::StopAnalysis() {
+  analysis_.Stop();
+}
+
+void Match::BestVariantSwitch() {
+  CycleBestVariant(settings_);
   // The computer's thinking and its slide keep their analysis; the landing hands over.
-  if (game.turnState == TurnState::kComputerThinking ||
-      game.turnState == TurnState::kComputerSlides)
+  if (game_.turnState == TurnState::kComputerThinking ||
+      game_.turnState == TurnState::kComputerSlides)
     return;
   AnalyseForPlayer();
 }
 
-void AdvanceThinking() {
-  if (game.turnState != TurnState::kComputerThinking) return;
-  ++game.thinkingTicks;
+void Match::AdvanceThinking() {
+  if (game_.turnState != TurnState::kComputerThinking) return;
+  ++game_.thinkingTicks;
   // Only the levels: "Time Limit" moves by the clock (ClockTick).
-  if (Settings().TimeLimit != 0 || game.thinkingTicks < kMinimumThinkingTicks) return;
-  if (GameAnalysisFinished() || game.thinkingTicks >= kLevelCeilingTicks) StartComputerMove();
+  if (settings_.TimeLimit != 0 || game_.thinkingTicks < kMinimumThinkingTicks) return;
+  if (analysis_.Finished() || game_.thinkingTicks >= kLevelCeilingTicks) StartComputerMove();
+}
+
+std::string Match::VariantText() const {
+  return analysis_.VariantText();
+}
+
+PublishedVariant Match::Variant() const {
+  return analysis_.Variant();
 }
 
 }  // namespace vellara

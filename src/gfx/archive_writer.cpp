@@ -15,7 +15,7 @@
 #include "gfx/asset_archive.h"
 #include "gfx/blowfish.h"
 #include "gfx/byte_stream.h"
-#include "platform/codec/codec.h"
+#include "gfx/codec.h"
 
 namespace vellara {
 namespace {

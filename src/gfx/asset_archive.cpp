@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "gfx/blowfish.h"
-#include "platform/codec/codec.h"
+#include "gfx/codec.h"
 
 namespace vellara {
 namespace {

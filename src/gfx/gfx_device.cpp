@@ -156,12 +156,7 @@ bool GfxDevice::SetHardwareTL(bool v) {
   p.hardwareTL = v;
   return ChangeParams(p);
 }
-void GfxDevice::SetBitDepth(BitDepth v) {
-  if (!exists_) params_.bitDepth = v;
-}
-void GfxDevice::SetRefresh(int v) {
-  if (!exists_) params_.refresh = v;
-}
+
 void GfxDevice::SetDepthBuffer(bool v) {
   if (!exists_) params_.depthBuffer = v;
 }

@@ -52,7 +52,6 @@ class GfxPublisher {
   // Sends to the subscribers in attach order; stops at, and returns false for, the first
   // that answers false.
   bool Notify(vellara::DeviceNotice notice);
-  std::size_t SubscriberCount() const { return subscribers_.size(); }
   // The renderer of the live display, or null.
   virtual RenderBackend* Renderer() { return nullptr; }
 
@@ -61,13 +60,9 @@ class GfxPublisher {
   std::vector<GfxSubscriber*> subscribers_;
 };
 
-enum BitDepth : int { bdLow = 0, bdHigh = 1 };
-
 struct DisplayParams {
   int width = 640;
   int height = 480;
-  BitDepth bitDepth = bdHigh;
-  int refresh = 0;
   bool windowed = true;
   bool vsync = false;
   bool hardwareTL = true;
@@ -118,9 +113,6 @@ class GfxDevice : public GfxPublisher {
   bool Windowed() const { return params_.windowed; }
   bool VSync() const { return params_.vsync; }
   bool HardwareTL() const { return params_.hardwareTL; }
-  BitDepth GetBitDepth() const { return params_.bitDepth; }
-  int Refresh() const { return params_.refresh; }
-  bool DepthBuffer() const { return params_.depthBuffer; }
   // These reset a live display with the new value; false when that reset failed (the
   // old value is then restored).
   bool SetWidth(int v);
@@ -128,10 +120,8 @@ class GfxDevice : public GfxPublisher {
   bool SetWindowed(bool v);
   bool SetVSync(bool v);
   bool SetHardwareTL(bool v);
-  // Ignored while the display exists.
-  void SetBitDepth(BitDepth v);
-  void SetRefresh(int v);
   void SetDepthBuffer(bool v);
+  // Ignored while the display exists.
 
   InitializeHandler OnInitialize;
   Handler OnFinalize;

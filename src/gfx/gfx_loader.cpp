@@ -12,7 +12,7 @@
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/group_preparation.h"
-#include "platform/xml/xml_tags.h"
+#include "gfx/xml_tags.h"
 
 namespace vellara {
 namespace {

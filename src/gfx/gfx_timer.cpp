@@ -46,17 +46,10 @@ void GfxTimer::Idle() {
     clock_.SleepMs(static_cast<std::uint32_t>((minFrameTime_ - delta) / kOne));
   }
   // A stall of 32 steps or more owes just 32 (and keeps the product in range).
-  frameLag_ = delta >= 32 * stepLength_ ? kMaxLag : delta * kOne / stepLength_;
+  const std::int64_t frameLag = delta >= 32 * stepLength_ ? kMaxLag : delta * kOne / stepLength_;
   if (processCalled_) {
-    accumulator_ += frameLag_;
+    accumulator_ += frameLag;
     processCalled_ = false;
-  }
-  fpsTime_ += delta;
-  ++fpsFrames_;
-  if (fpsTime_ >= 1000 * kOne) {
-    frameRate_ = fpsFrames_;
-    fpsFrames_ = 0;
-    fpsTime_ %= 1000 * kOne;
   }
   if (OnTimer) OnTimer(*this);
 }

@@ -44,9 +44,7 @@ class GfxTimer {
 
   std::int64_t StepLength() const { return stepLength_; }
   std::int64_t MinFrameTime() const { return minFrameTime_; }
-  std::int64_t FrameLag() const { return frameLag_; }
   std::int64_t Accumulator() const { return accumulator_; }
-  int FrameRate() const { return frameRate_; }
 
  private:
   std::int64_t ReadDelta();
@@ -58,13 +56,8 @@ class GfxTimer {
   std::int64_t stepLength_ = 0;
   std::int64_t minFrameTime_ = 0;
   std::uint64_t last_ = 0;
-  std::int64_t frameLag_ = 0;
   std::int64_t accumulator_ = 0;
   bool processCalled_ = false;
-  // Frames-per-second figure.
-  std::int64_t fpsTime_ = 0;
-  int fpsFrames_ = 0;
-  int frameRate_ = 0;
 };
 
 }  // namespace vellara

@@ -1,5 +1,5 @@
-// Ending the application, as the quit confirmation asks for it. The window implements it;
-// without one installed the request does nothing.
+// Ending the application, as the quit confirmation asks for it. The window implements it
+// and hands it to the scene.
 #pragma once
 
 namespace vellara {
@@ -9,8 +9,5 @@ class ApplicationControl {
   virtual ~ApplicationControl() = default;
   virtual void EndApplication() = 0;
 };
-
-void SetApplicationControl(ApplicationControl* control);
-void EndApplication();
 
 }  // namespace vellara

@@ -1,39 +1,28 @@
 #include "ui/audio_cues.h"
 
-#include "game/settings.h"
-
 namespace vellara {
-namespace {
 
-GameAudio* output = nullptr;
-
-}  // namespace
-
-void SetGameAudio(GameAudio* audio) {
-  output = audio;
+void CuePlayer::PlayCue(int n) {
+  if (settings_.SoundEffects != 1) return;
+  if (audio_ == nullptr || n < 1 || n > 7) return;
+  audio_->PlayEffect(n);
 }
 
-void PlayCue(int n) {
-  if (Settings().SoundEffects != 1) return;
-  if (output == nullptr || n < 1 || n > 7) return;
-  output->PlayEffect(n);
+void CuePlayer::PlayMusic(int track) {
+  if (settings_.Music != 1) return;
+  if (audio_ == nullptr || (track != kTitleTrack && track != kMainTrack)) return;
+  if (audio_->MusicPlaying()) audio_->StopMusic();
+  audio_->PlayMusic(track);
 }
 
-void PlayMusic(int track) {
-  if (Settings().Music != 1) return;
-  if (output == nullptr || (track != kTitleTrack && track != kMainTrack)) return;
-  if (output->MusicPlaying()) output->StopMusic();
-  output->PlayMusic(track);
+void CuePlayer::StopMusicPlaying() {
+  if (audio_ == nullptr) return;
+  if (audio_->MusicPlaying()) audio_->StopMusic();
 }
 
-void StopMusicPlaying() {
-  if (output == nullptr) return;
-  if (output->MusicPlaying()) output->StopMusic();
-}
-
-void MusicSwitch() {
-  CycleMusic();
-  if (Settings().Music == 2) StopMusicPlaying();
+void MusicSwitch(GameSettings& settings, CuePlayer& cues) {
+  CycleMusic(settings);
+  if (settings.Music == 2) cues.StopMusicPlaying();
 }
 
 }  // namespace vellara

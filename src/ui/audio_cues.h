@@ -1,9 +1,10 @@
 // Which sound plays when: the seven effect cues gated by "Sound Effects", the two music
-// tracks gated by "Music", and the options window's music switch. The sound itself goes to
-// the GameAudio the window installs; without one every call is silent.
+// tracks gated by "Music". The sound itself goes to the game's audio output; without one
+// every call is silent.
 #pragma once
 
 #include "audio/game_audio.h"
+#include "game/settings.h"
 
 namespace vellara {
 
@@ -18,20 +19,25 @@ inline constexpr int kCuePromotion = 5;  // the promotion piece chosen
 inline constexpr int kCueQuietMove = 6;  // the computer starts a move that captures nothing
 inline constexpr int kCueCheckmate = 7;  // a move has given checkmate
 
-// The audio output the cues and music go to; nullptr for silence.
-void SetGameAudio(GameAudio* audio);
+class CuePlayer {
+ public:
+  // `audio` may be null: silence. The settings decide what sounds.
+  CuePlayer(GameAudio* audio, const GameSettings& settings) : audio_(audio), settings_(settings) {}
 
-// Plays SoundCue n (1..7) when "Sound Effects" is "Yes".
-void PlayCue(int n);
+  // Plays SoundCue n (1..7) when "Sound Effects" is "Yes".
+  void PlayCue(int n);
+  // Starts track 1 or 2 from its beginning when "Music" is "Yes", stopping (and waiting
+  // for) any music playing first.
+  void PlayMusic(int track);
+  // Stops music that is playing and waits for it; the window's close does this.
+  void StopMusicPlaying();
 
-// Starts track 1 or 2 from its beginning when "Music" is "Yes", stopping (and waiting for)
-// any music playing first.
-void PlayMusic(int track);
-
-// Stops music that is playing and waits for it; the window's close does this.
-void StopMusicPlaying();
+ private:
+  GameAudio* audio_;
+  const GameSettings& settings_;
+};
 
 // Options row 7: cycles "Music"; switching it to "No" stops music that is playing.
-void MusicSwitch();
+void MusicSwitch(GameSettings& settings, CuePlayer& cues);
 
 }  // namespace vellara

@@ -2,39 +2,31 @@
 
 #include <string>
 
+#include "game/match.h"
 #include "game/pgn.h"
-#include "game/set_up_game.h"
-#include "platform/clipboard/clipboard.h"
+#include "ui/clipboard.h"
 #include "ui/status_notice.h"
 
 namespace vellara {
-namespace {
 
-Clipboard* theClipboard = nullptr;
-
-}  // namespace
-
-void SetClipboard(Clipboard* clipboard) {
-  theClipboard = clipboard;
+void GameTransfer::CopyGame(const Match& match, StatusNotice& notice) {
+  if (clipboard_ == nullptr) return;
+  const bool taken = clipboard_->SetText(WritePgn(match.Record()));
+  notice.Show(taken ? kNoticeCopied : kNoticeNotCopied,
+              taken ? NoticeKind::kDone : NoticeKind::kRefused);
 }
 
-void CopyGameToClipboard() {
-  if (theClipboard == nullptr) return;
-  const bool taken = theClipboard->SetText(WritePgn(CurrentGameRecord()));
-  ShowNotice(taken ? kNoticeCopied : kNoticeNotCopied,
-             taken ? NoticeKind::kDone : NoticeKind::kRefused);
-}
-
-void PasteGameFromClipboard() {
-  if (theClipboard == nullptr) return;
-  const std::optional<std::string> text = theClipboard->Text();
-  const PastedPosition pasted = ReadPastedPosition(text.value_or(std::string()));
+bool GameTransfer::PasteGame(Match& match, StatusNotice& notice) {
+  if (clipboard_ == nullptr) return false;
+  const std::optional<std::string> text = clipboard_->Text();
+  const PastedPosition pasted = ReadPastedPosition(text.value_or(std::string()), match.Rule());
   if (!pasted.position) {
-    ShowNotice(std::string(kNoticeRefusedPrefix) + pasted.error, NoticeKind::kRefused);
-    return;
+    notice.Show(std::string(kNoticeRefusedPrefix) + pasted.error, NoticeKind::kRefused);
+    return false;
   }
-  StartGameFrom(pasted.position->snapshot, pasted.position->side);
-  ShowNotice(kNoticePasted, NoticeKind::kDone);
+  match.StartGameFrom(pasted.position->snapshot, pasted.position->side);
+  notice.Show(kNoticePasted, NoticeKind::kDone);
+  return true;
 }
 
 }  // namespace vellara

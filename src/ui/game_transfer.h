@@ -8,6 +8,8 @@
 namespace vellara {
 
 class Clipboard;
+class Match;
+class StatusNotice;
 
 inline constexpr char kCopyKey = 3;    // Ctrl+C
 inline constexpr char kPasteKey = 22;  // Ctrl+V
@@ -17,10 +19,17 @@ inline constexpr std::string_view kNoticeNotCopied = "The clipboard did not take
 inline constexpr std::string_view kNoticePasted = "New game from the pasted position";
 inline constexpr std::string_view kNoticeRefusedPrefix = "Not pasted: ";
 
-// The clipboard the keys use; nullptr (the default) makes both keys do nothing.
-void SetClipboard(Clipboard* clipboard);
+class GameTransfer {
+ public:
+  // Without a clipboard (null) both keys do nothing.
+  explicit GameTransfer(Clipboard* clipboard) : clipboard_(clipboard) {}
 
-void CopyGameToClipboard();
-void PasteGameFromClipboard();
+  void CopyGame(const Match& match, StatusNotice& notice);
+  // True when a new game began from the clipboard's position.
+  bool PasteGame(Match& match, StatusNotice& notice);
+
+ private:
+  Clipboard* clipboard_;
+};
 
 }  // namespace vellara

@@ -1,105 +1,101 @@
 #include "ui/input.h"
 
-#include "game/board.h"
-#include "game/settings.h"
-#include "game/turn.h"
-#include "ui/application.h"
+#include "game/match.h"
 #include "ui/audio_cues.h"
 #include "ui/game_transfer.h"
-#include "ui/presentation.h"
+#include "ui/scene.h"
 #include "ui/screens.h"
-#include "ui/status_notice.h"
 
 namespace vellara {
 namespace {
 
-ApplicationControl* application = nullptr;
-
-bool BoardInPlay() {
-  return Scene().screenMode == ScreenMode::Game && Scene().overlayKind == OverlayKind::NoOverlay;
+bool BoardInPlay(const Scene& scene) {
+  return scene.View().screenMode == ScreenMode::Game &&
+         scene.View().overlayKind == OverlayKind::NoOverlay;
 }
 
-void MainMenuClick(int row) {
+void MainMenuClick(Scene& scene, int row) {
   switch (row) {
     case 1:
-      return StartGame();
+      return StartGame(scene);
     case 2:
-      return ShowHelp();
+      return ShowHelp(scene);
     case 3:
-      return ShowOptions();
+      return ShowOptions(scene);
     case 4:
-      return ShowCredits();
+      return ShowCredits(scene);
     case 5:
-      return AskQuit();
+      return AskQuit(scene);
     default:
       return;
   }
 }
 
-void QuitConfirmClick(int button) {
-  if (button == 1) BackToMenu();
-  if (button == 2) EndApplication();
+void QuitConfirmClick(Scene& scene, int button) {
+  if (button == 1) BackToMenu(scene);
+  if (button == 2) scene.EndApplication();
 }
 
-void OptionsClick(int row) {
+void OptionsClick(Scene& scene, int row) {
   if (row < 1 || row > 10) return;
-  PlayCue(kCueClick);
+  scene.Cues().PlayCue(kCueClick);
+  GameSettings& settings = scene.Game().Settings();
   switch (row) {
     case 1:
-      return CycleArmy();
+      return CycleArmy(settings);
     case 2:
-      return CycleDifficulty();
+      return CycleDifficulty(settings);
     case 3:
-      return CycleTimeLimit();
+      return CycleTimeLimit(settings);
     case 4:
-      return CycleVellaraMode();
+      return CycleVellaraMode(settings);
     case 5:
-      return CycleBackground();
+      return CycleBackground(settings);
     case 6:
-      return CycleClassicBoard();
+      return CycleClassicBoard(settings);
     case 7:
-      return MusicSwitch();
+      return MusicSwitch(settings, scene.Cues());
     case 8:
-      return CycleSoundEffects();
+      return CycleSoundEffects(settings);
     case 9:
-      return BestVariantSwitch();
+      return scene.Game().BestVariantSwitch();
     case 10:
-      return BackToMenu();
+      return BackToMenu(scene);
     default:
       return;
   }
 }
 
-void CloseOverlay() {
-  Scene().overlayKind = OverlayKind::NoOverlay;
-  Scene().OverlayHover = 0;
+void CloseOverlay(Scene& scene) {
+  scene.View().overlayKind = OverlayKind::NoOverlay;
+  scene.View().OverlayHover = 0;
 }
 
-void ContinueClick(int button) {
+void ContinueClick(Scene& scene, int button) {
   if (button < 1 || button > 3) return;
-  PlayCue(kCueClick);
-  if (button == 1) CloseOverlay();
+  scene.Cues().PlayCue(kCueClick);
+  if (button == 1) CloseOverlay(scene);
   if (button == 2) {
-    NewGame();
-    CloseOverlay();
+    NewSceneGame(scene);
+    CloseOverlay(scene);
   }
-  if (button == 3) BackToMenu();
+  if (button == 3) BackToMenu(scene);
 }
 
-void OverlayClick() {
-  const int hover = Scene().OverlayHover;
-  switch (Scene().overlayKind) {
+void OverlayClick(Scene& scene) {
+  const int hover = scene.View().OverlayHover;
+  switch (scene.View().overlayKind) {
     case OverlayKind::MainMenu:
-      return MainMenuClick(hover);
+      return MainMenuClick(scene, hover);
     case OverlayKind::QuitConfirm:
-      return QuitConfirmClick(hover);
+      return QuitConfirmClick(scene, hover);
     case OverlayKind::OptionsWindow:
-      return OptionsClick(hover);
+      return OptionsClick(scene, hover);
     case OverlayKind::BackToMenuButton:
-      if (hover == 1) BackToMenu();
+      if (hover == 1) BackToMenu(scene);
       return;
     case OverlayKind::ContinueWindow:
-      return ContinueClick(hover);
+      return ContinueClick(scene, hover);
     case OverlayKind::NoOverlay:
       return;
   }
@@ -107,34 +103,40 @@ void OverlayClick() {
 
 // The size steps test their bound before stepping, so a value may end past it by less
 // than one step.
-void StepFigureScale(double step) {
-  double& scale = Scene().FigureScale;
+void StepFigureScale(Scene& scene, double step) {
+  double& scale = scene.View().FigureScale;
   if (step > 0 ? scale < 1.0 : scale > 0.3) scale += step;
 }
 
-void StepClassicBoardSize(int step) {
-  int& size = Scene().ClassicBoardSize;
+void StepClassicBoardSize(Scene& scene, int step) {
+  int& size = scene.View().ClassicBoardSize;
   if (step > 0 ? size < 76 : size > 27) size += step;
 }
 
-void GameKey(char key) {
+void PasteGame(Scene& scene) {
+  if (scene.Transfer().PasteGame(scene.Game(), scene.Notice())) {
+    scene.View().endWindowPending = false;
+  }
+}
+
+void GameKey(Scene& scene, char key) {
   switch (key) {
     case kEscapeKey:
-      return BackToMenu();
+      return BackToMenu(scene);
     case '1':
-      return StepFigureScale(0.01);
+      return StepFigureScale(scene, 0.01);
     case '2':
-      return StepFigureScale(-0.01);
+      return StepFigureScale(scene, -0.01);
     case '4':
-      return StepClassicBoardSize(1);
+      return StepClassicBoardSize(scene, 1);
     case '5':
-      return StepClassicBoardSize(-1);
+      return StepClassicBoardSize(scene, -1);
     case '0':
-      return NewGame();
+      return NewSceneGame(scene);
     case kCopyKey:
-      return CopyGameToClipboard();
+      return scene.Transfer().CopyGame(scene.Game(), scene.Notice());
     case kPasteKey:
-      return PasteGameFromClipboard();
+      return PasteGame(scene);
     default:
       return;
   }
@@ -144,131 +146,138 @@ void GameKey(char key) {
 // the pointer where it is now, so that a click without motion acts on what it is over.
 class HoverFollowsPointer {
  public:
-  HoverFollowsPointer() : screen_(Scene().screenMode), overlay_(Scene().overlayKind) {}
+  explicit HoverFollowsPointer(Scene& scene)
+      : scene_(scene), screen_(scene.View().screenMode), overlay_(scene.View().overlayKind) {}
   ~HoverFollowsPointer() {
-    if (Scene().screenMode != screen_ || Scene().overlayKind != overlay_) RefreshHover();
+    if (scene_.View().screenMode != screen_ || scene_.View().overlayKind != overlay_)
+      RefreshHover(scene_);
   }
   HoverFollowsPointer(const HoverFollowsPointer&) = delete;
   HoverFollowsPointer& operator=(const HoverFollowsPointer&) = delete;
 
  private:
+  Scene& scene_;
   ScreenMode screen_;
   OverlayKind overlay_;
 };
 
 }  // namespace
 
-void RefreshHover() {
-  Presentation& scene = Scene();
-  const int x = scene.MouseX;
-  const int y = scene.MouseY;
-  const bool gameScreen = scene.screenMode == ScreenMode::Game;
-  const bool boardInPlay = BoardInPlay();
-  scene.OverlayHover = scene.overlayKind != OverlayKind::NoOverlay ? OverlayRowAt(x, y) : 0;
-  scene.ToolbarHover = gameScreen ? ToolbarSlotAt(x, y) : 0;
-  Game().HoverSquare = boardInPlay ? SquareAtPoint(x, y) : 0;
-  if (boardInPlay && Game().turnState == TurnState::kChoosePromotion) PromotionHover(x, y);
+int BoardSquareAt(const Scene& scene, int x, int y) {
+  return SquareAtPoint(x, y, BoardOrigin(scene.Game().Settings().Background));
 }
 
-void PromotionHover(int x, int y) {
-  Game().PromotionChoice = PromotionKindAt(x, y);
+void RefreshHover(Scene& scene) {
+  Presentation& view = scene.View();
+  const int x = view.MouseX;
+  const int y = view.MouseY;
+  const bool gameScreen = view.screenMode == ScreenMode::Game;
+  const bool boardInPlay = BoardInPlay(scene);
+  view.OverlayHover =
+      view.overlayKind != OverlayKind::NoOverlay ? OverlayRowAt(view.overlayKind, x, y) : 0;
+  view.ToolbarHover = gameScreen ? ToolbarSlotAt(x, y) : 0;
+  view.HoverSquare = boardInPlay ? BoardSquareAt(scene, x, y) : 0;
+  if (boardInPlay && scene.Game().Turn().turnState == TurnState::kChoosePromotion)
+    PromotionHover(scene, x, y);
 }
 
-void SetApplicationControl(ApplicationControl* control) {
-  application = control;
+void PromotionHover(Scene& scene, int x, int y) {
+  scene.Game().SetPromotionChoice(PromotionKindAt(x, y));
 }
 
-void EndApplication() {
-  if (application != nullptr) application->EndApplication();
-}
-
-void ToolbarAction(int slot) {
+void ToolbarAction(Scene& scene, int slot) {
   switch (slot) {
     case 1:
-      return CycleOrientation();
+      return CycleOrientation(scene.Game().Settings());
     case 2:
-      return StepFigureScale(0.03);
+      return StepFigureScale(scene, 0.03);
     case 3:
-      return StepFigureScale(-0.03);
+      return StepFigureScale(scene, -0.03);
     case 4:
-      return ToggleClassicBoard();
+      return ToggleClassicBoard(scene.Game().Settings());
     case 5:
-      return StepClassicBoardSize(7);
+      return StepClassicBoardSize(scene, 7);
     case 6:
-      return StepClassicBoardSize(-7);
+      return StepClassicBoardSize(scene, -7);
     case 7:
-      return MoveBack();
+      return scene.Game().MoveBack();
     case 8:
-      return MoveForward();
+      return scene.Game().MoveForward();
     case 9:
-      Scene().overlayKind = OverlayKind::ContinueWindow;
+      scene.View().overlayKind = OverlayKind::ContinueWindow;
       return;
     default:
       return;
   }
 }
 
-void FormMouseMove(int x, int y) {
-  Presentation& scene = Scene();
-  scene.MouseX = x;
-  scene.MouseY = y;
-  if (BoardInPlay()) {
-    const TurnState turn = Game().turnState;
+void FormMouseMove(Scene& scene, int x, int y) {
+  Presentation& view = scene.View();
+  view.MouseX = x;
+  view.MouseY = y;
+  if (BoardInPlay(scene)) {
+    const TurnState turn = scene.Game().Turn().turnState;
     if (turn == TurnState::kChoosePromotion) {
-      PromotionHover(x, y);
+      PromotionHover(scene, x, y);
     } else {
       if (turn == TurnState::kPlayerMove || turn == TurnState::kComputerThinking) {
-        Game().HoverSquare = SquareAtPoint(x, y);
+        view.HoverSquare = BoardSquareAt(scene, x, y);
       }
-      scene.ToolbarHover = ToolbarSlotAt(x, y);
+      view.ToolbarHover = ToolbarSlotAt(x, y);
     }
   }
-  if (scene.overlayKind != OverlayKind::NoOverlay) scene.OverlayHover = OverlayRowAt(x, y);
+  if (view.overlayKind != OverlayKind::NoOverlay)
+    view.OverlayHover = OverlayRowAt(view.overlayKind, x, y);
 }
 
-void FormMouseDown(int x, int y) {
-  const HoverFollowsPointer follow;
-  Presentation& scene = Scene();
-  scene.MouseX = x;
-  scene.MouseY = y;
-  if (BoardInPlay()) {
-    if (Game().turnState == TurnState::kChoosePromotion) {
-      ChoosePromotion();
+void FormMouseDown(Scene& scene, int x, int y) {
+  const HoverFollowsPointer follow(scene);
+  Presentation& view = scene.View();
+  view.MouseX = x;
+  view.MouseY = y;
+  if (BoardInPlay(scene)) {
+    Match& match = scene.Game();
+    if (match.Turn().turnState == TurnState::kChoosePromotion) {
+      match.ChoosePromotion();
     } else {
-      if (Game().turnState == TurnState::kPlayerMove) BoardClick(x, y);
-      ToolbarAction(scene.ToolbarHover);
+      if (match.Turn().turnState == TurnState::kPlayerMove && !match.Turn().SlideRunning) {
+        view.HoverSquare = BoardSquareAt(scene, x, y);
+        match.BoardClick(view.HoverSquare);
+      }
+      ToolbarAction(scene, view.ToolbarHover);
     }
   }
   // Read after the toolbar: slot 9 has just opened the continue window with no row hovered.
-  OverlayClick();
+  OverlayClick(scene);
 }
 
-void FormKeyPress(char key) {
-  const HoverFollowsPointer follow;
-  switch (Scene().screenMode) {
+void FormKeyPress(Scene& scene, char key) {
+  const HoverFollowsPointer follow(scene);
+  switch (scene.View().screenMode) {
     case ScreenMode::Title:
       if (key != kEscapeKey) return;
-      if (Scene().overlayKind == OverlayKind::OptionsWindow) return BackToMenu();
-      return AskQuit();
+      if (scene.View().overlayKind == OverlayKind::OptionsWindow) return BackToMenu(scene);
+      return AskQuit(scene);
     case ScreenMode::Game:
-      return GameKey(key);
+      return GameKey(scene, key);
     case ScreenMode::Credits:
     case ScreenMode::Help:
-      if (key == kEscapeKey) BackToMenu();
+      if (key == kEscapeKey) BackToMenu(scene);
       return;
     case ScreenMode::Startup:
       return;
   }
 }
 
-void TimerProcess() {
-  const HoverFollowsPointer follow;
+void TimerProcess(Scene& scene) {
+  const HoverFollowsPointer follow(scene);
+  Match& match = scene.Game();
   // A turn that begins when a slide lands this tick counts its thinking from the next.
-  const bool thinking = Game().turnState == TurnState::kComputerThinking;
-  AnimateScene();
-  if (Game().SlideRunning) AdvanceSlide();
-  if (thinking) AdvanceThinking();
-  TickNotice();
+  const bool thinking = match.Turn().turnState == TurnState::kComputerThinking;
+  AnimateScene(scene.View());
+  if (match.Turn().SlideRunning && AdvanceSlidePath(scene.View().slide)) match.FinishSlide();
+  if (thinking) match.AdvanceThinking();
+  scene.Notice().Tick();
 }
 
 }  // namespace vellara

@@ -1,11 +1,10 @@
 #include "ui/presentation.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace vellara {
 namespace {
-
-Presentation scene;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -36,12 +35,8 @@ int Round(double v) {
 
 }  // namespace
 
-Presentation& Scene() {
-  return scene;
-}
-
-int OverlayRowAt(int x, int y) {
-  switch (scene.overlayKind) {
+int OverlayRowAt(OverlayKind overlay, int x, int y) {
+  switch (overlay) {
     case OverlayKind::MainMenu:
       return RowAt(x, y, 60, 185, 5);
     case OverlayKind::OptionsWindow:
@@ -76,7 +71,7 @@ int PromotionKindAt(int x, int y) {
   return kind;
 }
 
-void AnimateScene() {
+void AnimateScene(Presentation& scene) {
   // 1. The carousel phase swings between pi and 2 pi.
   scene.CarouselPhase += scene.CarouselStep;
   if (scene.CarouselPhase < kPi) {
@@ -115,6 +110,34 @@ void AnimateScene() {
       scene.PortraitZoom = 1.0;
     }
   }
+}
+
+void SetUpSlidePath(SlidePath& path, Point start, Point end) {
+  path.SlideStart = start;
+  path.SlideEnd = end;
+  if (start.x == end.x) path.SlideStep = {0.0, 1.0};
+  if (start.y == end.y) path.SlideStep = {1.0, 0.0};
+  if (start.x != end.x && start.y != end.y) {
+    const int dx = end.x - start.x;
+    const int dy = end.y - start.y;
+    if (std::abs(dx) < std::abs(dy)) {
+      path.SlideStep = {std::abs(static_cast<double>(dx) / dy), 1.0};
+    } else {
+      path.SlideStep = {1.0, std::abs(static_cast<double>(dy) / dx)};
+    }
+  }
+  if (end.x < start.x) path.SlideStep.x = -path.SlideStep.x;
+  if (end.y < start.y) path.SlideStep.y = -path.SlideStep.y;
+  path.SlidePos = {static_cast<double>(start.x), static_cast<double>(start.y)};
+  path.SlidePixel = start;
+}
+
+bool AdvanceSlidePath(SlidePath& path) {
+  path.SlidePos.x += kSlideSpeed * path.SlideStep.x;
+  path.SlidePos.y += kSlideSpeed * path.SlideStep.y;
+  path.SlidePixel = {Round(path.SlidePos.x), Round(path.SlidePos.y)};
+  return std::abs(path.SlidePixel.x - path.SlideEnd.x) <= kSlideSpeed &&
+         std::abs(path.SlidePixel.y - path.SlideEnd.y) <= kSlideSpeed;
 }
 
 }  // namespace vellara

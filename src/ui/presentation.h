@@ -1,11 +1,14 @@
 // The scene's presentation state: the screen shown, the overlay window open over it, the
-// hover indices, the hit areas outside the board, the board sizes, and the animation values
-// that every process tick advances. All of it belongs to the window's thread.
+// hover values, the board sizes, the sliding piece's pixels, and the animation values that
+// every process tick advances. The scene (scene.h) owns it; all of it belongs to the
+// window's thread.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <numbers>
+
+#include "ui/board_geometry.h"
 
 namespace vellara {
 
@@ -34,6 +37,16 @@ struct CreditsScrollPosition {
 inline constexpr int kCarouselPieces = 12;
 inline constexpr double kInitialFigureScale = 0.59;
 inline constexpr int kInitialClassicBoardSize = 27;
+inline constexpr int kSlideSpeed = 5;  // pixels per process step along the longer axis
+
+// The sliding piece's way in scene pixels, from its square's centre to the target's.
+struct SlidePath {
+  Point SlideStart;
+  Point SlideEnd;
+  PointF SlidePos;
+  PointF SlideStep;
+  Point SlidePixel;  // where the sliding piece is drawn
+};
 
 struct Presentation {
   ScreenMode screenMode = ScreenMode::Startup;
@@ -42,6 +55,7 @@ struct Presentation {
   int MouseY = -100;
   int OverlayHover = 0;  // 1-based row or button under the mouse, 0 none
   int ToolbarHover = 0;  // slot 1..9 under the mouse, 0 none
+  int HoverSquare = 0;   // figure-board square under the pointer, 0 none
   double PortraitZoom = 6.0;
   double CarouselPhase = 2.0 * std::numbers::pi;
   double CarouselStep = -0.01;
@@ -52,12 +66,14 @@ struct Presentation {
   CreditsScrollPosition CreditsScroll;
   double FigureScale = kInitialFigureScale;         // size of the figure pieces
   int ClassicBoardSize = kInitialClassicBoardSize;  // percent
+  SlidePath slide;
+  // The game ended away from the game screen: its end-of-game window opens there
+  // (OpenEndWindow). A new game and a move taken back drop it.
+  bool endWindowPending = false;
 };
 
-Presentation& Scene();
-
-// The row or button of the open overlay at the scene point (strict bounds), 0 when none.
-int OverlayRowAt(int x, int y);
+// The row or button of the overlay at the scene point (strict bounds), 0 when none.
+int OverlayRowAt(OverlayKind overlay, int x, int y);
 
 // The toolbar slot 1..9 at the scene point (inclusive bounds), 0 when none.
 int ToolbarSlotAt(int x, int y);
@@ -66,6 +82,11 @@ int ToolbarSlotAt(int x, int y);
 int PromotionKindAt(int x, int y);
 
 // The presentation's share of a process tick: carousel, credits scroll, pulse, portrait.
-void AnimateScene();
+void AnimateScene(Presentation& scene);
+
+// The slide's way from pixel `start` to `end`, and one step along it; AdvanceSlidePath is
+// true when the piece has arrived.
+void SetUpSlidePath(SlidePath& path, Point start, Point end);
+bool AdvanceSlidePath(SlidePath& path);
 
 }  // namespace vellara

@@ -1,46 +1,81 @@
 #include "ui/scene.h"
 
-#include <mutex>
-
-#include "engine/analysis.h"
-#include "game/board.h"
-#include "game/game_analysis.h"
-#include "game/settings.h"
-#include "game/turn.h"
-#include "ui/audio_cues.h"
-#include "ui/presentation.h"
-#include "ui/scene_events.h"
+#include "ui/application.h"
+#include "ui/screens.h"
 
 namespace vellara {
+namespace {
 
-void SceneCreate() {
-  {
-    std::lock_guard<std::mutex> hold(BoardLock());
-    Board() = SceneBoard{};
-  }
-  Game() = GameState{};
-  Scene() = Presentation{};
-  HistoryClear();
-  Scene().CreditsScroll = {1, 0};
-  DefaultSettings();
-  Analysis::Instance().SetGameBoard(&GameBoard());
-  SetGameEvents(&SceneEvents());
-  Scene().screenMode = ScreenMode::Startup;
-  Scene().overlayKind = OverlayKind::MainMenu;
+// A picked piece's portrait starts six times enlarged and shrinks back (AnimateScene).
+constexpr double kPickedPortraitZoom = 6.0;
+
+}  // namespace
+
+Scene::Scene(Match& match, GameAudio* audio, Clipboard* clipboard, ApplicationControl* application)
+    : match_(match),
+      application_(application),
+      cues_(audio, match.Settings()),
+      transfer_(clipboard) {
+  view_.screenMode = ScreenMode::Startup;
+  view_.overlayKind = OverlayKind::MainMenu;
 }
 
-void SceneReady() {
-  Scene().screenMode = ScreenMode::Title;
-  Scene().PulseHeight = 20;
-  Scene().PulseStep = -1;
-  Game().turnState = TurnState::kPlayerMove;
-  AnalyseForPlayer();
-  PlayMusic(kTitleTrack);
+void Scene::EndApplication() {
+  if (application_ != nullptr) application_->EndApplication();
 }
 
-void SceneClose() {
-  StopMusicPlaying();
-  StopGameAnalysis();
+void Scene::SceneReady() {
+  view_.screenMode = ScreenMode::Title;
+  view_.PulseHeight = 20;
+  view_.PulseStep = -1;
+  match_.AnalyseForPlayer();
+  cues_.PlayMusic(kTitleTrack);
+}
+
+void Scene::SceneClose() {
+  cues_.StopMusicPlaying();
+  match_.StopAnalysis();
+}
+
+const GhostLine& Scene::VisibleGhostLine() const {
+  return ghosts_.Line(GhostsWanted(*this), match_);
+}
+
+void Scene::PiecePicked() {
+  view_.PortraitZoom = kPickedPortraitZoom;
+  cues_.PlayCue(kCuePieceMove);
+}
+
+void Scene::ComputerMoveStarted(bool capture) {
+  cues_.PlayCue(capture ? kCueCapture : kCueQuietMove);
+}
+
+void Scene::SlideStarted(int fromSquare, int toSquare) {
+  const Point origin = BoardOrigin(match_.Settings().Background);
+  SetUpSlidePath(view_.slide, SquareCentre(fromSquare, origin), SquareCentre(toSquare, origin));
+}
+
+void Scene::PieceLanded() {
+  cues_.PlayCue(kCuePieceMove);
+}
+
+void Scene::MoveTakenBack() {
+  view_.endWindowPending = false;
+  cues_.PlayCue(kCuePieceMove);
+}
+
+void Scene::MoveReplayed() {
+  cues_.PlayCue(kCuePieceMove);
+}
+
+void Scene::PromotionChosen() {
+  cues_.PlayCue(kCuePromotion);
+}
+
+void Scene::GameEnded(PositionState result, bool replayed) {
+  // An end reached again by replaying a move shows again; its cue is not sounded again.
+  if (result == kCheckmate && !replayed) cues_.PlayCue(kCueCheckmate);
+  OpenEndWindow(*this);
 }
 
 }  // namespace vellara

@@ -1,20 +1,71 @@
-// The scene's logic from the window's point of view: what its creation sets up, what
-// happens when the display is ready, and what closing it stops. The window calls these
-// around the event handlers of input.h.
+// The scene's side of the program: the presentation state, the status line's notice, the
+// sound cues, the clipboard transfer and the best variant's ghosts, over one match. It
+// answers what the match reports (the portrait's zoom, the cues, the slide's pixels, the
+// end-of-game window); the handlers of input.h, the screens of screens.h and the frame of
+// scene_render.h work on it. The program builds it with what the window supplies.
 #pragma once
+
+#include "game/game_events.h"
+#include "game/match.h"
+#include "ui/audio_cues.h"
+#include "ui/game_transfer.h"
+#include "ui/presentation.h"
+#include "ui/status_notice.h"
+#include "ui/variant_ghosts.h"
 
 namespace vellara {
 
-// The window is being created: every game and presentation value back to its starting
-// value, the history cleared, the default settings stored, the game board handed to the
-// engine, the game's events to the presentation, the Startup screen with the main menu.
-void SceneCreate();
+class ApplicationControl;
+class Clipboard;
+class GameAudio;
 
-// The display is ready: the title screen, the pulse restarted, the player's turn, the
-// analysis thread started and the title theme.
-void SceneReady();
+class Scene final : public GameEvents {
+ public:
+  // Every value at its start: the Startup screen with the main menu. Any of the three may be
+  // null: silence, no clipboard, no way to end the application.
+  Scene(Match& match, GameAudio* audio, Clipboard* clipboard, ApplicationControl* application);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
 
-// The window closes: the music stops, then the analysis thread.
-void SceneClose();
+  Match& Game() { return match_; }
+  const Match& Game() const { return match_; }
+  Presentation& View() { return view_; }
+  const Presentation& View() const { return view_; }
+  StatusNotice& Notice() { return notice_; }
+  const StatusNotice& Notice() const { return notice_; }
+  CuePlayer& Cues() { return cues_; }
+  GameTransfer& Transfer() { return transfer_; }
+  // The quit confirmation's " Quit".
+  void EndApplication();
+  // What the figure board draws this frame: the best variant's first plies while the
+  // ghosts are wanted (GhostsWanted), else an empty line. Rebuilt only when the line or
+  // the board changes.
+  const GhostLine& VisibleGhostLine() const;
+
+  // The display is ready: the title screen, the pulse restarted, the player's turn, the
+  // analysis and the title theme.
+  void SceneReady();
+  // The window closes: the music stops, then the analysis.
+  void SceneClose();
+
+  // GameEvents.
+  void PiecePicked() override;
+  void ComputerMoveStarted(bool capture) override;
+  void SlideStarted(int fromSquare, int toSquare) override;
+  void PieceLanded() override;
+  void MoveTakenBack() override;
+  void MoveReplayed() override;
+  void PromotionChosen() override;
+  void GameEnded(PositionState result, bool replayed) override;
+
+ private:
+  Match& match_;
+  ApplicationControl* application_;
+  Presentation view_;
+  StatusNotice notice_;
+  CuePlayer cues_;
+  GameTransfer transfer_;
+  mutable GhostCache ghosts_;
+};
 
 }  // namespace vellara

@@ -7,11 +7,12 @@
 namespace vellara {
 
 class GfxCanvas;
+class Scene;
 class GfxImages;
 class GfxFonts;
 
-// Draws one complete frame of the scene from the current state, changing nothing.
-void DeviceRender(GfxCanvas& canvas, GfxImages& images, GfxFonts& fonts);
+// Draws one complete frame of the scene from its state, changing nothing.
+void DeviceRender(const Scene& scene, GfxCanvas& canvas, GfxImages& images, GfxFonts& fonts);
 
 // "hh : mm : ss", each number with a leading "0" below 10.
 std::string ClockText(int seconds);

@@ -1,66 +1,70 @@
 #include "ui/screens.h"
 
-#include "game/board.h"
-#include "game/turn.h"
-#include "ui/audio_cues.h"
-#include "ui/presentation.h"
+#include "game/match.h"
+#include "ui/scene.h"
 
 namespace vellara {
 namespace {
 
-void Show(ScreenMode screen, OverlayKind overlay) {
-  Scene().screenMode = screen;
-  Scene().overlayKind = overlay;
-  Scene().OverlayHover = 0;
+void Show(Scene& scene, ScreenMode screen, OverlayKind overlay) {
+  Presentation& view = scene.View();
+  view.screenMode = screen;
+  view.overlayKind = overlay;
+  view.OverlayHover = 0;
   // A game that ended while the player was away shows its end here.
-  ShowPendingEndWindow();
+  ShowPendingEndWindow(scene);
 }
 
 }  // namespace
 
-void StartGame() {
-  NewGame();
-  Show(ScreenMode::Game, OverlayKind::NoOverlay);
-  PlayMusic(kMainTrack);
+void NewSceneGame(Scene& scene) {
+  scene.Game().NewGame();
+  scene.View().endWindowPending = false;
 }
 
-void ShowHelp() {
-  Show(ScreenMode::Help, OverlayKind::BackToMenuButton);
-  PlayMusic(kMainTrack);
+void StartGame(Scene& scene) {
+  NewSceneGame(scene);
+  Show(scene, ScreenMode::Game, OverlayKind::NoOverlay);
+  scene.Cues().PlayMusic(kMainTrack);
 }
 
-void ShowOptions() {
-  Show(ScreenMode::Title, OverlayKind::OptionsWindow);
+void ShowHelp(Scene& scene) {
+  Show(scene, ScreenMode::Help, OverlayKind::BackToMenuButton);
+  scene.Cues().PlayMusic(kMainTrack);
 }
 
-void ShowCredits() {
-  Scene().CreditsScroll = {1, 0};
-  Show(ScreenMode::Credits, OverlayKind::BackToMenuButton);
-  PlayMusic(kMainTrack);
+void ShowOptions(Scene& scene) {
+  Show(scene, ScreenMode::Title, OverlayKind::OptionsWindow);
 }
 
-void AskQuit() {
-  Show(ScreenMode::Title, OverlayKind::QuitConfirm);
+void ShowCredits(Scene& scene) {
+  scene.View().CreditsScroll = {1, 0};
+  Show(scene, ScreenMode::Credits, OverlayKind::BackToMenuButton);
+  scene.Cues().PlayMusic(kMainTrack);
 }
 
-void BackToMenu() {
-  if (Scene().screenMode != ScreenMode::Title) PlayMusic(kTitleTrack);
-  Show(ScreenMode::Title, OverlayKind::MainMenu);
+void AskQuit(Scene& scene) {
+  Show(scene, ScreenMode::Title, OverlayKind::QuitConfirm);
 }
 
-void OpenEndWindow() {
-  GameState& game = Game();
-  game.endWindowPending = Scene().screenMode != ScreenMode::Game;
-  if (game.endWindowPending) return;
-  Scene().overlayKind = OverlayKind::ContinueWindow;
-  Scene().OverlayHover = 0;
+void BackToMenu(Scene& scene) {
+  if (scene.View().screenMode != ScreenMode::Title) scene.Cues().PlayMusic(kTitleTrack);
+  Show(scene, ScreenMode::Title, OverlayKind::MainMenu);
 }
 
-void ShowPendingEndWindow() {
-  GameState& game = Game();
-  if (!game.endWindowPending || Scene().screenMode != ScreenMode::Game) return;
-  game.endWindowPending = false;
-  if (game.turnState == TurnState::kGameOver) OpenEndWindow();
+void OpenEndWindow(Scene& scene) {
+  Presentation& view = scene.View();
+  view.endWindowPending = view.screenMode != ScreenMode::Game;
+  if (view.endWindowPending) return;
+  view.overlayKind = OverlayKind::ContinueWindow;
+  view.OverlayHover = 0;
+}
+
+void ShowPendingEndWindow(Scene& scene) {
+  Presentation& view = scene.View();
+  if (!view.endWindowPending || view.screenMode != ScreenMode::Game) return;
+  view.endWindowPending = false;
+  if (scene.Game().Turn().turnState == TurnState::kGameOver) OpenEndWindow(scene);
 }
 
 }  // namespace vellara

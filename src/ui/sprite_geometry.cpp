@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "ui/presentation.h"
-
 namespace vellara {
 namespace {
 
@@ -31,8 +29,8 @@ int Round(double v) {
 
 }  // namespace
 
-double RowScale(int y) {
-  return (0.6 + (y - 314) / 785.0) * Scene().FigureScale;
+double RowScale(int y, double figureScale) {
+  return (0.6 + (y - 314) / 785.0) * figureScale;
 }
 
 int PiecePattern(int code) {
@@ -46,8 +44,8 @@ Point PieceAnchor(int code) {
   return kPieceAnchors[static_cast<std::size_t>(code + 6)];
 }
 
-FigurePlacement PlaceFigure(int code, Point stand) {
-  const double k = RowScale(stand.y);
+FigurePlacement PlaceFigure(int code, Point stand, double figureScale) {
+  const double k = RowScale(stand.y, figureScale);
   const Point anchor = PieceAnchor(code);
   return {{stand.x - Round(anchor.x * k), stand.y - Round(anchor.y * k)}, k};
 }

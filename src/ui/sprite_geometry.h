@@ -3,12 +3,12 @@
 // layout.
 #pragma once
 
-#include "common/board_geometry.h"
+#include "ui/board_geometry.h"
 
 namespace vellara {
 
-// Scale of a figure whose anchor stands at scene row y, for the current FigureScale.
-double RowScale(int y);
+// Scale of a figure whose anchor stands at scene row y, for the figures' size `figureScale`.
+double RowScale(int y, double figureScale);
 
 // Pattern 0..11 in every piece image: white pawn..king 0..5, black pawn..king 6..11; 5 for 0.
 int PiecePattern(int code);
@@ -22,7 +22,7 @@ struct FigurePlacement {
   Point topLeft;
   double scale = 0.0;
 };
-FigurePlacement PlaceFigure(int code, Point stand);
+FigurePlacement PlaceFigure(int code, Point stand, double figureScale);
 
 // Classic board: the "classic" pattern for style 2 (Wood) or 3 (Marble) and orientation
 // 1 or 2; -1 when no board is drawn (style 1 or a value outside the table).

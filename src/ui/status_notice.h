@@ -12,13 +12,21 @@ inline constexpr int kNoticeTicks = 4 * 60;  // four seconds of process ticks
 
 enum class NoticeKind { kDone, kRefused };
 
-void ShowNotice(std::string_view text, NoticeKind kind);
-void ClearNotice();
-// One process tick: the notice's time runs down.
-void TickNotice();
-bool NoticeShown();
-const std::string& NoticeText();
-// The status line's colour while the notice shows.
-std::uint32_t NoticeColour();
+class StatusNotice {
+ public:
+  void Show(std::string_view text, NoticeKind kind);
+  void Clear() { *this = {}; }
+  // One process tick: the notice's time runs down.
+  void Tick();
+  bool Shown() const { return ticksLeft_ > 0; }
+  const std::string& Text() const { return text_; }
+  // The status line's colour while the notice shows.
+  std::uint32_t Colour() const;
+
+ private:
+  std::string text_;
+  NoticeKind kind_ = NoticeKind::kDone;
+  int ticksLeft_ = 0;
+};
 
 }  // namespace vellara

@@ -1,17 +1,15 @@
 #include "ui/status_text.h"
 
-#include "engine/analysis.h"
-#include "game/board.h"
-#include "game/turn.h"
+#include "game/match.h"
 #include "ui/texts.h"
 
 namespace vellara {
 
-std::string EndText() {
+std::string EndText(const Match& match) {
   std::string text(kStatusGameOver);
-  if (Analysis::Instance().GameBoardState() == kDraw) {
+  if (match.BoardState() == kDraw) {
     text += kResultDraw;
-  } else if (Board().SideToMove < 0) {
+  } else if (match.Board().SideToMove < 0) {
     text += kResultBlondesWin;
   } else {
     text += kResultBrunettesWin;
@@ -19,8 +17,8 @@ std::string EndText() {
   return text;
 }
 
-std::string StatusText() {
-  switch (Game().turnState) {
+std::string StatusText(const Match& match) {
+  switch (match.Turn().turnState) {
     case TurnState::kPlayerMove:
       return std::string(kStatusPlayerMove);
     case TurnState::kComputerThinking:
@@ -28,7 +26,7 @@ std::string StatusText() {
     case TurnState::kComputerSlides:
       return std::string(kStatusSliding);
     case TurnState::kGameOver:
-      return EndText();
+      return EndText(match);
     case TurnState::kChoosePromotion:
       return std::string(kStatusSelectPiece);
   }

@@ -6,10 +6,12 @@
 
 namespace vellara {
 
-// "Game Over. " followed by "Draw", "Blondes wins" or "Brunettes wins".
-std::string EndText();
+class Match;
 
-// The status line for the current TurnState (the end text while the game is over).
-std::string StatusText();
+// "Game Over. " followed by "Draw", "Blondes wins" or "Brunettes wins".
+std::string EndText(const Match& match);
+
+// The status line for the match's TurnState (the end text while the game is over).
+std::string StatusText(const Match& match);
 
 }  // namespace vellara

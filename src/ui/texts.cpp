@@ -38,8 +38,7 @@ void AppendTwoDigits(std::string& out, std::int32_t value) {
 
 }  // namespace
 
-std::string_view OptionValueText(int row) {
-  const GameSettings& s = Settings();
+std::string_view OptionValueText(const GameSettings& s, int row) {
   switch (row) {
     case 1:
       return Pick(kArmyTexts, s.Army - 1);

@@ -10,6 +10,8 @@
 
 namespace vellara {
 
+struct GameSettings;
+
 inline constexpr std::array<std::string_view, 5> kMainMenuTexts = {"play game", "help", "options",
                                                                    "credits", "quit"};
 
@@ -63,7 +65,7 @@ inline constexpr std::array<std::string_view, 3> kClassicBoardTexts = {"None", "
 
 // The value text of options row 1..9 for the current settings; empty for row 10 and for
 // rows or values outside their tables.
-std::string_view OptionValueText(int row);
+std::string_view OptionValueText(const GameSettings& settings, int row);
 
 // Piece name by signed code -6..6; empty for 0 and outside.
 std::string_view PieceName(int code);

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "game/board.h"
-#include "game/game_analysis.h"
 #include "game/game_record.h"
-#include "game/settings.h"
-#include "game/turn.h"
-#include "ui/presentation.h"
+#include "game/match.h"
+#include "ui/scene.h"
 
 namespace vellara {
 namespace {
@@ -15,14 +13,6 @@ namespace {
 constexpr int kNoOwner = -1;  // the figure standing there now
 constexpr int kVacated = -2;  // emptied by the line
 constexpr double kOpacity[kGhostPlies] = {0.68, 0.54, 0.42, 0.32};
-
-struct Cache {
-  PublishedVariant variant;
-  BoardSnapshot board{};
-  Army side = 0;
-  GhostLine line;
-  bool valid = false;
-};
 
 }  // namespace
 
@@ -70,29 +60,28 @@ double GhostOpacity(int ply) {
   return kOpacity[ply - 1];
 }
 
-bool GhostsWanted() {
-  const GameState& game = Game();
-  if (Settings().BestVariant != 1 || Scene().screenMode != ScreenMode::Game) return false;
+bool GhostsWanted(const Scene& scene) {
+  const GameState& game = scene.Game().Turn();
+  if (scene.Game().Settings().BestVariant != 1 || scene.View().screenMode != ScreenMode::Game)
+    return false;
   if (game.SelectedSquare != 0 || game.SlideRunning) return false;
   return game.turnState == TurnState::kPlayerMove || game.turnState == TurnState::kComputerThinking;
 }
 
-const GhostLine& VisibleGhostLine() {
-  static const GhostLine kNone;
-  static Cache cache;
-  if (!GhostsWanted()) return kNone;
-  PublishedVariant variant = GameVariant();
-  const SceneBoard& board = Board();
-  if (!cache.valid || cache.side != board.SideToMove || cache.board != board.Squares ||
-      cache.variant.root != variant.root || cache.variant.side != variant.side ||
-      cache.variant.moves != variant.moves) {
-    cache.line = BuildGhostLine(variant, board.Squares, board.SideToMove);
-    cache.variant = std::move(variant);
-    cache.board = board.Squares;
-    cache.side = board.SideToMove;
-    cache.valid = true;
+const GhostLine& GhostCache::Line(bool wanted, const Match& match) {
+  if (!wanted) return none_;
+  PublishedVariant variant = match.Variant();
+  const SceneBoard& board = match.Board();
+  if (!valid_ || side_ != board.SideToMove || board_ != board.Squares ||
+      variant_.root != variant.root || variant_.side != variant.side ||
+      variant_.moves != variant.moves) {
+    line_ = BuildGhostLine(variant, board.Squares, board.SideToMove);
+    variant_ = std::move(variant);
+    board_ = board.Squares;
+    side_ = board.SideToMove;
+    valid_ = true;
   }
-  return cache.line;
+  return line_;
 }
 
 }  // namespace vellara

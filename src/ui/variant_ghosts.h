@@ -37,12 +37,26 @@ GhostLine BuildGhostLine(const PublishedVariant& variant, const BoardSnapshot& b
 // Opacity of a ghost figure of ply 1..kGhostPlies: each fainter than the one before.
 double GhostOpacity(int ply);
 
+class Match;
+class Scene;
+
 // Whether the ghosts show now: "Best Variant" on, the game screen, no piece picked, no
 // slide running, the player's move or the computer thinking.
-bool GhostsWanted();
+bool GhostsWanted(const Scene& scene);
 
-// What the figure board draws this frame: the published line on the current board while
-// the ghosts are wanted, else an empty line. Rebuilt only when the line or board changes.
-const GhostLine& VisibleGhostLine();
+// The line last built, kept while the published line and the board stay the same.
+class GhostCache {
+ public:
+  // The published line on the match's board while wanted, else an empty line.
+  const GhostLine& Line(bool wanted, const Match& match);
+
+ private:
+  PublishedVariant variant_;
+  BoardSnapshot board_{};
+  Army side_ = 0;
+  GhostLine line_;
+  GhostLine none_;
+  bool valid_ = false;
+};
 
 }  // namespace vellara

@@ -12,27 +12,12 @@
 #include <optional>
 #include <string>
 
-#include "game/board.h"
-#include "game/game_analysis.h"
-#include "game/settings.h"
-#include "game/turn.h"
 #include "gfx/scene_viewport.h"
-#include "ui/input.h"
+#include "ui/board_geometry.h"
 #include "ui/presentation.h"
-#include "ui/scene.h"
 
 namespace vellara {
 namespace {
-
-class NoAnalysis final : public GameAnalysis {
- public:
-  void Restart(int) override {}
-  void Stop() override {}
-  std::optional<EngineMove> BestMove() override { return std::nullopt; }
-  bool Finished() override { return false; }
-  std::string VariantText() override { return {}; }
-  PublishedVariant Variant() override { return {}; }
-};
 
 template <typename HitTest>
 bool Middle(HitTest hit, int wanted, int& x, int& y) {
@@ -53,8 +38,7 @@ bool Middle(HitTest hit, int wanted, int& x, int& y) {
 }
 
 bool Overlay(OverlayKind kind, int row, int& x, int& y) {
-  Scene().overlayKind = kind;
-  return Middle([](int px, int py) { return OverlayRowAt(px, py); }, row, x, y);
+  return Middle([kind](int px, int py) { return OverlayRowAt(kind, px, py); }, row, x, y);
 }
 
 }  // namespace
@@ -62,10 +46,7 @@ bool Overlay(OverlayKind kind, int row, int& x, int& y) {
 
 int main(int argc, char** argv) {
   using namespace vellara;
-  NoAnalysis analysis;
-  SetGameAnalysis(&analysis);
-  SceneCreate();
-  NewGame();
+  int background = 1;
   std::optional<SceneViewport> window;
   for (int i = 1; i < argc; ++i) {
     const std::string what = argv[i];
@@ -91,22 +72,17 @@ int main(int argc, char** argv) {
       found = Middle([](int px, int py) { return ToolbarSlotAt(px, py); }, n, x, y);
       ++i;
     } else if (what == "promotion") {
-      found = Middle(
-          [](int px, int py) {
-            PromotionHover(px, py);
-            return Game().PromotionChoice;
-          },
-          n, x, y);
+      found = Middle([](int px, int py) { return PromotionKindAt(px, py); }, n, x, y);
       ++i;
     } else if (what == "background") {
-      Settings().Background = n == 2 ? 2 : 1;
+      background = n == 2 ? 2 : 1;
       ++i;
       continue;
     } else if (what == "square" && i + 1 < argc && std::strlen(argv[i + 1]) == 2) {
       const char* name = argv[++i];
       const int square = (8 - (name[1] - '0')) * 8 + (name[0] - 'a') + 1;
       if (square >= 1 && square <= 64) {
-        const Point p = SquareCentre(square);
+        const Point p = SquareCentre(square, BoardOrigin(background));
         x = static_cast<int>(p.x);
         y = static_cast<int>(p.y);
         found = true;
@@ -122,6 +98,5 @@ int main(int argc, char** argv) {
     }
     std::printf("%d %d\n", x, y);
   }
-  SetGameAnalysis(nullptr);
   return 0;
 }

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "engine/analysis.h"
-#include "game/board.h"
-#include "game/turn.h"
+#include "game/game_analysis.h"
+#include "game/match.h"
 #include "gfx/archive_writer.h"
 #include "gfx/group_preparation.h"
 #include "gfx/image_record.h"
@@ -49,26 +49,45 @@ class LoggingAudio final : public GameAudio {
   AudioLog& log_;
 };
 
-// A game under way: the board set up, the title music on, the computer thinking.
-void StartPlaying(SceneThreads& threads, AudioLog& log) {
-  SceneCreate();
-  threads.Adopt(std::make_unique<LoggingAudio>(log));
-  SceneReady();
-  NewGame();
-  AnalyseForComputer();
-  ASSERT_TRUE(Analysis::Instance().AnalysisRunning());
+class NoTimer final : public Timer1 {
+ public:
+  void Enable() override {}
+  void Disable() override {}
+  bool Enabled() const override { return true; }
+};
+
+// The program's threads over a game under way, wired as the program wires them.
+struct Playing {
+  explicit Playing(AudioLog& log) {
+    threads.Adopt(std::make_unique<LoggingAudio>(log));
+    engine->SetGameBoard(&match.BoardProvider());
+  }
+  std::unique_ptr<Analysis> engine = std::make_unique<Analysis>();
+  EngineGameAnalysis gameAnalysis{*engine};
+  SceneThreads threads{*engine};
+  NoTimer timer;
+  Match match{gameAnalysis, timer, scene};
+  Scene scene{match, &threads.Audio(), nullptr, nullptr};
+};
+
+// The title music on, then a game with the computer thinking.
+void StartPlaying(Playing& playing, const AudioLog& log) {
+  playing.scene.SceneReady();
+  playing.match.NewGame();
+  playing.match.AnalyseForComputer();
+  ASSERT_TRUE(playing.engine->AnalysisRunning());
   ASSERT_TRUE(log.playing);
 }
 
 TEST(SceneThreads, AnExceptionOutOfTheSceneStopsBothThreads) {
   AudioLog log;
   try {
-    SceneThreads threads;
-    StartPlaying(threads, log);
+    // The threads' owner stops both on the way out, before the match and the analysis go.
+    Playing playing(log);
+    StartPlaying(playing, log);
     throw std::runtime_error("out of the scene's run");
   } catch (const std::runtime_error&) {
   }
-  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
   EXPECT_FALSE(log.playing);
   EXPECT_EQ(log.stops, 1);
   EXPECT_TRUE(log.destroyed);
@@ -76,15 +95,18 @@ TEST(SceneThreads, AnExceptionOutOfTheSceneStopsBothThreads) {
 
 TEST(SceneThreads, StopIsIdempotentAndSafeFromAnotherThread) {
   AudioLog log;
-  SceneThreads threads;
-  StartPlaying(threads, log);
-  std::thread other([&] { threads.Stop(); });
+  Playing playing(log);
+  StartPlaying(playing, log);
+  std::thread other([&] { playing.threads.Stop(); });
   other.join();
-  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
+  EXPECT_FALSE(playing.engine->AnalysisRunning());
   EXPECT_TRUE(log.destroyed);
-  EXPECT_EQ(threads.Audio(), nullptr);
-  threads.Stop();
+  EXPECT_FALSE(playing.threads.Audio().MusicPlaying());
+  playing.threads.Stop();
   EXPECT_EQ(log.stops, 1);
+  // The scene plays on silently.
+  playing.scene.Cues().PlayMusic(1);
+  EXPECT_FALSE(log.playing);
 }
 
 // Content that takes a while to read: records of noise, which inflate slowly.
@@ -130,7 +152,8 @@ TEST(SceneThreads, AQuitAtTheLauncherStopsTheContentsReadingAhead) {
   for (const bool fromAnotherThread : {false, true}) {
     SCOPED_TRACE(fromAnotherThread);
     GroupPreparation preparation({content.Def(), "Content"}, content.Dat(), "qzvk");
-    SceneThreads threads;
+    const auto analysis = std::make_unique<Analysis>();
+    SceneThreads threads(*analysis);
     threads.Watch(&preparation);
     if (fromAnotherThread) {
       std::thread other([&] { threads.Stop(); });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "analysis_fixture.h"
 #include "engine/analysis.h"
 #include "engine/movegen.h"
 #include "test_support.h"
@@ -13,21 +14,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Fen;
-using testing::ScopedVellaraMode;
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
-
-// Polls until the condition holds; false after a generous bound (the analysis thread runs
-// at the lowest priority, so a loaded machine may be slow).
-bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds bound = 20s) {
-  const auto deadline = std::chrono::steady_clock::now() + bound;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
+using testing::WaitFor;
 
 bool IsLegalIn(const std::string& fen, const EngineMove& move) {
   auto position = testing::Load(fen);
@@ -36,28 +24,16 @@ bool IsLegalIn(const std::string& fen, const EngineMove& move) {
   return false;
 }
 
-class AnalysisThreadTest : public ::testing::Test {
- protected:
-  void SetUp() override { analysis.SetGameBoard(&board_); }
-  void TearDown() override {
-    analysis.StopAnalysis();
-    analysis.SetGameBoard(nullptr);
-  }
-  void Show(const std::string& fen) {
-    const FenPosition position = Fen(fen);
-    board_.Set(position.snapshot, position.side);
-  }
-  FixedBoardProvider board_;
-};
+class AnalysisThreadTest : public testing::AnalysisFixture {};
 
 constexpr const char* kItalian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w - - 4 4";
 
 TEST_F(AnalysisThreadTest, ALegalMoveIsAvailableAsSoonAsTheAnalysisHasBegun) {
   Show(kItalian);
   analysis.StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return analysis.EngineBestMove().has_value(); }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.EngineBestMove().has_value(); }));
   EXPECT_TRUE(IsLegalIn(kItalian, *analysis.EngineBestMove()));
-  ASSERT_TRUE(WaitFor([] { return analysis.CompletedAnalysisSteps() >= 1; }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.CompletedAnalysisSteps() >= 1; }));
   analysis.StopAnalysis();
   EXPECT_TRUE(IsLegalIn(kItalian, *analysis.EngineBestMove()));
   EXPECT_FALSE(analysis.EngineVariantText().empty());
@@ -66,12 +42,12 @@ TEST_F(AnalysisThreadTest, ALegalMoveIsAvailableAsSoonAsTheAnalysisHasBegun) {
 TEST_F(AnalysisThreadTest, ARestartNeverHandsOutThePreviousPositionsMove) {
   Show(kItalian);
   analysis.StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return analysis.EngineBestMove().has_value(); }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.EngineBestMove().has_value(); }));
   // Checkmated side to move: the new analysis ends with "Mate" and no valid move.
   Show("3R2k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1");
   analysis.RestartAnalysis();
   EXPECT_FALSE(analysis.EngineBestMove().has_value());
-  ASSERT_TRUE(WaitFor([] { return analysis.EngineVariantText() == "Mate"; }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.EngineVariantText() == "Mate"; }));
   EXPECT_FALSE(analysis.EngineBestMove().has_value());
 }
 
@@ -92,13 +68,13 @@ TEST_F(AnalysisThreadTest, DecidedPositionsEndWithMateOrDraw) {
   // The empty board with no side, as before the first game.
   board_.Set(BoardSnapshot{}, 0);
   analysis.RestartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return analysis.EngineVariantText() == "Draw"; }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.EngineVariantText() == "Draw"; }));
 }
 
 TEST_F(AnalysisThreadTest, StopEndsADeepStepAndNothingIsRecordedAfterwards) {
   Show(kItalian);
   analysis.StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return analysis.CompletedAnalysisSteps() >= 2; }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.CompletedAnalysisSteps() >= 2; }));
   // Raise the flag as StopAnalysis does, but look while the thread may still run: the
   // step in progress is abandoned (never counted) and records nothing more. The brief
   // pause lets a publish that began before the flag was raised complete first.
@@ -122,7 +98,7 @@ TEST_F(AnalysisThreadTest, StopEndsADeepStepAndNothingIsRecordedAfterwards) {
 TEST_F(AnalysisThreadTest, TheTextStaysThePreviousOneUntilTheNewAnalysisRecords) {
   Show("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
   analysis.StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return analysis.EngineVariantText() == "Rd8+  Mate in 1"; }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.EngineVariantText() == "Rd8+  Mate in 1"; }));
   Show(kItalian);
   analysis.RestartAnalysis();
   // Every look until the new analysis records is the old text; after that, a variation
@@ -142,7 +118,7 @@ TEST_F(AnalysisThreadTest, TheTextStaysThePreviousOneUntilTheNewAnalysisRecords)
 TEST_F(AnalysisThreadTest, FixedStepsRefuseWhileAnAnalysisSearches) {
   Show(kItalian);
   analysis.StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return analysis.EngineBestMove().has_value(); }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.EngineBestMove().has_value(); }));
   const FenPosition mate = Fen("6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1");
   EXPECT_FALSE(analysis.RunFixedSteps(mate.snapshot, mate.side, 1));
   EXPECT_EQ(analysis.EngineVariantText().find("Rd8+"), std::string::npos);
@@ -153,19 +129,18 @@ TEST_F(AnalysisThreadTest, FixedStepsRefuseWhileAnAnalysisSearches) {
   // An analysis that ended by itself leaves the searcher free as well.
   Show("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1");
   analysis.StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return analysis.AnalysisFinished(); }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.AnalysisFinished(); }));
   EXPECT_TRUE(analysis.RunFixedSteps(mate.snapshot, mate.side, 1));
 }
 
 TEST_F(AnalysisThreadTest, VellaraModeChangedMidAnalysisReachesTheRunningSearch) {
   // Only the queen's knight jump Qf7 mates here.
-  ScopedVellaraMode mode(false);
   Show("6rk/6pp/3Q4/8/8/8/8/6K1 w - - 0 1");
   analysis.StartAnalysis();
-  ASSERT_TRUE(WaitFor([] { return analysis.CompletedAnalysisSteps() >= 1; }));
+  ASSERT_TRUE(WaitFor([&] { return analysis.CompletedAnalysisSteps() >= 1; }));
   EXPECT_EQ(analysis.EngineVariantText().find("Mate in 1"), std::string::npos);
-  mode.Set(true);
-  ASSERT_TRUE(WaitFor([] { return analysis.EngineVariantText() == "Qf7+  Mate in 1"; }));
+  vellaraMode.store(1);
+  ASSERT_TRUE(WaitFor([&] { return analysis.EngineVariantText() == "Qf7+  Mate in 1"; }));
   analysis.StopAnalysis();
 }
 

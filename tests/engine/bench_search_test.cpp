@@ -4,6 +4,8 @@
 // the use of the random draws shows here.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdint>
 #include <string>
 
@@ -17,8 +19,9 @@
 namespace vellara {
 namespace {
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
+// A fresh analysis (large: on the heap).
+const std::unique_ptr<Analysis> ownedAnalysis = std::make_unique<Analysis>();
+Analysis& analysis = *ownedAnalysis;
 
 struct BenchOutcome {
   std::uint64_t nodes;
@@ -47,7 +50,7 @@ const BenchOutcome kOutcomes[] = {
 
 TEST(BenchSearchTest, FixedSeedGivesTheSameTreeTextAndDraws) {
   analysis.ClearStop();
-  SetFixedRandomSeed(kBenchSeed);
+  analysis.Random().SetFixedSeed(kBenchSeed);
   std::uint64_t totalNodes = 0;
   std::size_t index = 0;
   for (const BenchPosition& bench : kBenchPositions) {
@@ -72,9 +75,9 @@ TEST(BenchSearchTest, FixedSeedGivesTheSameTreeTextAndDraws) {
   }
   // The bench runs the positions on one unbroken draw sequence; where it ends pins how
   // many draws the whole run took.
-  const std::uint32_t nextDraw = RandomBelow(1u << 31);
+  const std::uint32_t nextDraw = analysis.Random().Below(1u << 31);
   EXPECT_EQ(nextDraw, 522049142u);
-  SetFixedRandomSeed(std::nullopt);
+  analysis.Random().SetFixedSeed(std::nullopt);
   EXPECT_EQ(totalNodes, 2551876u);  // the signature `vellara-engine bench` prints
 }
 

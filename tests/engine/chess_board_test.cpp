@@ -61,14 +61,11 @@ TEST(ChessBoardTest, GameRulesCountAsTheGamesGenerator) {
       "4k3/8/8/3q4/8/8/8/R3K2R w - - 0 1",
   };
   for (const bool vellara : {false, true}) {
-    testing::ScopedVellaraMode mode(vellara);
     for (const char* fen : fens) {
       SCOPED_TRACE(std::string(fen) + (vellara ? " (Vellara Mode)" : ""));
       ChessBoard board = Board(fen, RuleSet::kGame, vellara);
-      const FenPosition parsed = testing::Fen(fen);
-      auto position = std::make_unique<EnginePosition>();
-      LoadPosition(*position, parsed.snapshot, parsed.side);
-      EXPECT_EQ(PerftCount(board, 3), Perft(*position, parsed.side, 3));
+      auto position = testing::Load(fen, vellara);
+      EXPECT_EQ(PerftCount(board, 3), Perft(*position, testing::Fen(fen).side, 3));
     }
   }
 }

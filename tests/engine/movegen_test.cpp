@@ -16,7 +16,6 @@ using testing::CellAt;
 using testing::Load;
 using testing::MoveTexts;
 using testing::ReferenceGenerator;
-using testing::ScopedVellaraMode;
 
 using Texts = std::vector<std::string>;
 
@@ -171,26 +170,22 @@ TEST(GenerateMovesTest, VellaraModeQueenJumps) {
   const char* fen = "4k3/8/8/8/3Q4/8/8/4K3 w - - 0 1";
   const char* jumps[] = {"b3", "b5", "c2", "c6", "e2", "e6", "f3", "f5"};
   {
-    ScopedVellaraMode mode(false);
-    auto position = Load(fen);
+    auto position = Load(fen, false);
     for (const char* to : jumps) EXPECT_EQ(FindMove(*position, "d4", to), nullptr) << to;
   }
   {
-    ScopedVellaraMode mode(true);
-    auto position = Load(fen);
+    auto position = Load(fen, true);
     for (const char* to : jumps) EXPECT_NE(FindMove(*position, "d4", to), nullptr) << to;
   }
   // A king a knight's jump from an enemy queen is in check only in Vellara Mode.
   const char* check = "4k3/8/3Q4/8/8/8/8/4K3 b - - 0 1";
   {
-    ScopedVellaraMode mode(false);
-    auto position = Load(check);
+    auto position = Load(check, false);
     EXPECT_FALSE(IsAttacked(*position, CellAt("e8"), kBlondes));
     EXPECT_EQ(MoveAt(*position, 0).flags & kFlagInCheck, 0);
   }
   {
-    ScopedVellaraMode mode(true);
-    auto position = Load(check);
+    auto position = Load(check, true);
     EXPECT_TRUE(IsAttacked(*position, CellAt("e8"), kBlondes));
     for (int i = 0; i < MoveCount(*position); ++i)
       EXPECT_EQ(MoveAt(*position, i).flags & kFlagInCheck, kFlagInCheck);
@@ -276,13 +271,13 @@ TEST(GenerateMovesTest, LegalityFromTheKingsSurroundingsMatchesTrialMoves) {
       "K7/8/8/8/8/8/8/4k2r b - - 0 1",       // a Brunettes king on e1 castles with h1
   };
   for (const bool vellara : {false, true}) {
-    ScopedVellaraMode mode(vellara);
     for (const char* fen : positions) {
       SCOPED_TRACE(std::string(fen) + (vellara ? " (Vellara)" : ""));
       auto position = std::make_unique<EnginePosition>();
       const FenResult parsed = ParseFen(fen);
       ASSERT_TRUE(parsed.position) << parsed.error;
-      LoadPosition(*position, parsed.position->snapshot, parsed.position->side);
+      LoadPosition(*position, parsed.position->snapshot, parsed.position->side,
+                   VellaraRule::Fixed(vellara));
       const Army side = parsed.position->side;
       const std::vector<EngineMove> expected = ReferenceGenerator::Generate(*position, side);
       const int count = GenerateMoves(*position, side);
@@ -298,7 +293,7 @@ TEST(GenerateMovesTest, LegalityFromTheKingsSurroundingsMatchesTrialMoves) {
 class RandomPlayoutTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(RandomPlayoutTest, ListsCountsAndUnmakeAgree) {
-  ScopedVellaraMode mode(GetParam());
+  const VellaraRule rule = VellaraRule::Fixed(GetParam());
   std::mt19937 random(GetParam() ? 7u : 11u);
   const char* starts[] = {
       "startpos",
@@ -312,7 +307,7 @@ TEST_P(RandomPlayoutTest, ListsCountsAndUnmakeAgree) {
   int checked = 0;
   for (int game = 0; game < 40; ++game) {
     const FenPosition start = testing::Fen(starts[game % 5]);
-    LoadPosition(*position, start.snapshot, start.side);
+    LoadPosition(*position, start.snapshot, start.side, rule);
     Army side = start.side;
     for (int ply = 0; ply < 120; ++ply) {
       const std::vector<EngineMove> expected = ReferenceGenerator::Generate(*position, side);
@@ -389,8 +384,7 @@ TEST(MakeMoveTest, TakenBackCaptureReturnsToItsSlot) {
 
 TEST(GenerateMovesTest, CapsAt255Moves) {
   // Fifteen Blondes queens in Vellara Mode have 274 moves, more than the lists hold.
-  ScopedVellaraMode mode(true);
-  auto position = Load("k1QQ4/Q4Q2/2Q4Q/1Q2QQ2/1Q6/8/Q7/K1QQQ1Q1 w - - 0 1");
+  auto position = Load("k1QQ4/Q4Q2/2Q4Q/1Q2QQ2/1Q6/8/Q7/K1QQQ1Q1 w - - 0 1", true);
   EXPECT_EQ(MoveCount(*position), kMaxGeneratedMoves);
   EXPECT_EQ(CountLegalMoves(*position, kBlondes), kMaxGeneratedMoves);
   const std::vector<EngineMove> expected = ReferenceGenerator::Generate(*position, kBlondes);

@@ -38,25 +38,25 @@ TEST(RandomTest, EveryBuildOfTheDrawSumAgrees) {
 // With a fixed seed, skipping draws leaves the sequence exactly where drawing them does,
 // whatever their number; and the block sum equals 32 draws taken two per output.
 TEST(RandomTest, SkippedDrawsLeaveTheSequenceWhereDrawnOnesDo) {
+  EngineRandom random;
   for (const int count : {0, 1, 5, 31, 32, 64, 320}) {
     SCOPED_TRACE(count);
-    SetFixedRandomSeed(41);
-    ReseedRandom();
-    SumOfRandomDraws(count, 3);
-    const std::uint32_t drawn = RandomBelow(1u << 31);
-    SetFixedRandomSeed(41);
-    SkipReseededDraws(count);
-    EXPECT_EQ(RandomBelow(1u << 31), drawn);
+    random.SetFixedSeed(41);
+    random.Reseed();
+    random.SumOfDraws(count, 3);
+    const std::uint32_t drawn = random.Below(1u << 31);
+    random.SetFixedSeed(41);
+    random.SkipReseededDraws(count);
+    EXPECT_EQ(random.Below(1u << 31), drawn);
   }
-  SetFixedRandomSeed(41);
-  ReseedRandom();
-  const std::uint32_t block = SumOfRandomDraws(32, 3);
-  SetFixedRandomSeed(41);
-  ReseedRandom();
+  random.SetFixedSeed(41);
+  random.Reseed();
+  const std::uint32_t block = random.SumOfDraws(32, 3);
+  random.SetFixedSeed(41);
+  random.Reseed();
   std::uint32_t pairs = 0;
-  for (int i = 0; i < 16; ++i) pairs += SumOfRandomDraws(2, 3);
+  for (int i = 0; i < 16; ++i) pairs += random.SumOfDraws(2, 3);
   EXPECT_EQ(block, pairs);
-  SetFixedRandomSeed(std::nullopt);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "engine/make_move.h"
 #include "engine/movegen.h"
-#include "engine/settings_query.h"
 
 namespace vellara::testing {
 
@@ -88,7 +87,7 @@ class ReferenceGenerator {
     BuildCheckMap(p_, static_cast<Army>(-side_));
     map_ = p_.checkMap;
     check_ = Attacked(p_.KingCell(side_)) ? 4 : 0;
-    const bool vellara = VellaraModeOn();
+    const bool vellara = p_.vellaraRule.On();
     for (std::size_t slot = 1; slot <= 16; ++slot) {
       const PieceSlot piece = p_.Pieces(side_)[slot];
       const Cell from = piece.square;

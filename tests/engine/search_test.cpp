@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,9 @@ namespace {
 using testing::CellAt;
 using testing::Fen;
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
+// A fresh analysis (large: on the heap).
+const std::unique_ptr<Analysis> ownedAnalysis = std::make_unique<Analysis>();
+Analysis& analysis = *ownedAnalysis;
 
 // Nodes of two deepening steps on the Italian position with seed 99.
 constexpr std::uint64_t kItalianTwoStepNodes = 15399;
@@ -37,7 +40,7 @@ class SearchTest : public ::testing::Test {
   }
   void TearDown() override {
     analysis.ClearStop();
-    SetFixedRandomSeed(std::nullopt);
+    analysis.Random().SetFixedSeed(std::nullopt);
   }
   static void Steps(const std::string& fen, int steps) {
     const FenPosition position = Fen(fen);
@@ -64,7 +67,7 @@ TEST_F(SearchTest, LeafEvaluationIsMaterialPlusNoiseOnTheBlondesSide) {
   bool sawLow = false;
   bool sawHigh = false;
   for (int i = 0; i < 2000; ++i) {
-    const std::int32_t e = Evaluate(*position);
+    const std::int32_t e = Evaluate(*position, analysis.Random());
     ASSERT_GE(e, 0);
     ASSERT_LE(e, 64);
     sawLow |= e < 24;
@@ -74,7 +77,7 @@ TEST_F(SearchTest, LeafEvaluationIsMaterialPlusNoiseOnTheBlondesSide) {
   // A Brunettes queen up: -144 plus noise.
   position = testing::Load("4k3/8/8/8/8/8/8/4K2q w - - 0 1");
   for (int i = 0; i < 200; ++i) {
-    const std::int32_t e = Evaluate(*position);
+    const std::int32_t e = Evaluate(*position, analysis.Random());
     ASSERT_GE(e, -144);
     ASSERT_LE(e, -144 + 64);
   }
@@ -240,12 +243,12 @@ TEST_F(SearchTest, SelectiveZoneEvaluatesUnflaggedMovesInsteadOfPlayingThem) {
 
 TEST_F(SearchTest, AFixedSeedRepeatsTheSearchNodeForNode) {
   const char* fen = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w - - 4 4";
-  SetFixedRandomSeed(99);
+  analysis.Random().SetFixedSeed(99);
   Steps(fen, 2);
   const SearchCounters first = analysis.Counters();
   const std::string firstLine = analysis.Searcher().bestLine;
   analysis.Counters() = {};
-  SetFixedRandomSeed(99);
+  analysis.Random().SetFixedSeed(99);
   Steps(fen, 2);
   EXPECT_EQ(analysis.Counters().nodes, first.nodes);
   EXPECT_EQ(analysis.Counters().evaluations, first.evaluations);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "analysis_fixture.h"
 #include "engine/analysis.h"
 #include "test_support.h"
 
@@ -12,30 +13,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
-
-bool WaitUntilFinished(std::chrono::seconds bound = 20s) {
-  const auto deadline = std::chrono::steady_clock::now() + bound;
-  while (!analysis.AnalysisFinished()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
-class StepLimitTest : public ::testing::Test {
+class StepLimitTest : public testing::AnalysisFixture {
  protected:
-  void SetUp() override { analysis.SetGameBoard(&board_); }
-  void TearDown() override {
-    analysis.StopAnalysis();
-    analysis.SetGameBoard(nullptr);
+  bool WaitUntilFinished() {
+    return testing::WaitFor([this] { return analysis.AnalysisFinished(); });
   }
-  void Show(const std::string& fen) {
-    const FenPosition position = testing::Fen(fen);
-    board_.Set(position.snapshot, position.side);
-  }
-  FixedBoardProvider board_;
 };
 
 constexpr const char* kItalian = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w - - 4 4";

@@ -10,7 +10,6 @@
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/position.h"
-#include "engine/settings_query.h"
 
 namespace vellara::testing {
 
@@ -21,10 +20,10 @@ inline FenPosition Fen(const std::string& text) {
 }
 
 // Loads a FEN into a fresh position (positions are large: keep them off the stack).
-inline std::unique_ptr<EnginePosition> Load(const std::string& fen) {
+inline std::unique_ptr<EnginePosition> Load(const std::string& fen, bool vellara = false) {
   auto position = std::make_unique<EnginePosition>();
   const FenPosition parsed = Fen(fen);
-  LoadPosition(*position, parsed.snapshot, parsed.side);
+  LoadPosition(*position, parsed.snapshot, parsed.side, VellaraRule::Fixed(vellara));
   return position;
 }
 
@@ -37,18 +36,5 @@ inline std::vector<std::string> MoveTexts(const EnginePosition& position) {
 inline Cell CellAt(const char* name) {
   return MakeCell(name[0] - 'a', name[1] - '1');
 }
-
-// Turns Vellara Mode on or off for the life of the object.
-class ScopedVellaraMode {
- public:
-  explicit ScopedVellaraMode(bool on) : value_(on ? 1 : 2) { BindVellaraModeSetting(&value_); }
-  ~ScopedVellaraMode() { BindVellaraModeSetting(nullptr); }
-  ScopedVellaraMode(const ScopedVellaraMode&) = delete;
-  ScopedVellaraMode& operator=(const ScopedVellaraMode&) = delete;
-  void Set(bool on) { value_.store(on ? 1 : 2); }
-
- private:
-  std::atomic<std::int32_t> value_;
-};
 
 }  // namespace vellara::testing

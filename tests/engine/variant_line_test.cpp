@@ -18,16 +18,17 @@ namespace {
 
 using testing::Fen;
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
+// A fresh analysis (large: on the heap).
+const std::unique_ptr<Analysis> ownedAnalysis = std::make_unique<Analysis>();
+Analysis& analysis = *ownedAnalysis;
 
 class VariantLineTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     analysis.ClearStop();
-    SetFixedRandomSeed(7);
+    analysis.Random().SetFixedSeed(7);
   }
-  void TearDown() override { SetFixedRandomSeed(std::nullopt); }
+  void TearDown() override { analysis.Random().SetFixedSeed(std::nullopt); }
 };
 
 // Each move must be in the legal list of the side to move, which then alternates.

@@ -6,22 +6,21 @@
 #include "engine/fen.h"
 #include "engine/notation.h"
 #include "engine/position.h"
-#include "engine/settings_query.h"
 #include "game/game_record.h"
 
 namespace vellara::testing {
 namespace {
 
-std::vector<EngineMove> Legal(const BoardSnapshot& board, Army side) {
+std::vector<EngineMove> Legal(const BoardSnapshot& board, Army side, bool vellara) {
   auto position = std::make_unique<EnginePosition>();
-  LoadPosition(*position, board, side);
+  LoadPosition(*position, board, side, VellaraRule::Fixed(vellara));
   return {position->moveList.begin(), position->moveList.begin() + MoveCount(*position)};
 }
 
 }  // namespace
 
 TestGame PlayGame(const std::string& name, const std::string& fen,
-                  const std::vector<std::string>& moves, Army player) {
+                  const std::vector<std::string>& moves, Army player, bool vellara) {
   TestGame test;
   const FenResult start = ParseFen(fen);
   if (!start.position) return test;
@@ -29,12 +28,12 @@ TestGame PlayGame(const std::string& name, const std::string& fen,
   test.game.playerArmy = player;
   test.game.start = start.position->snapshot;
   test.game.startSide = start.position->side;
-  test.game.vellaraMode = VellaraModeOn();
+  test.game.vellaraMode = vellara;
   BoardSnapshot board = test.game.start;
   Army side = test.game.startSide;
   for (const std::string& text : moves) {
     bool found = false;
-    for (const EngineMove& move : Legal(board, side)) {
+    for (const EngineMove& move : Legal(board, side, vellara)) {
       if (CoordinateText(move) != text) continue;
       test.game.moves.push_back(move);
       board = ApplyGameMove(board, side, move);
@@ -49,7 +48,8 @@ TestGame PlayGame(const std::string& name, const std::string& fen,
   return test;
 }
 
-TestGame RandomGame(const std::string& name, const std::string& fen, unsigned seed, int plies) {
+TestGame RandomGame(const std::string& name, const std::string& fen, unsigned seed, int plies,
+                    bool vellara) {
   const FenResult start = ParseFen(fen);
   std::mt19937 random(seed);
   BoardSnapshot board = start.position->snapshot;
@@ -57,7 +57,7 @@ TestGame RandomGame(const std::string& name, const std::string& fen, unsigned se
   std::vector<std::string> moves;
   for (int ply = 0; ply < plies; ++ply) {
     auto position = std::make_unique<EnginePosition>();
-    LoadPosition(*position, board, side);
+    LoadPosition(*position, board, side, VellaraRule::Fixed(vellara));
     if (position->State != kPlayOn) break;
     const EngineMove move =
         MoveAt(*position, static_cast<int>(random() % static_cast<unsigned>(MoveCount(*position))));
@@ -65,15 +65,17 @@ TestGame RandomGame(const std::string& name, const std::string& fen, unsigned se
     board = ApplyGameMove(board, side, move);
     side = static_cast<Army>(-side);
   }
-  return PlayGame(name, fen, moves, seed % 2 == 0 ? kBlondes : kBrunettes);
+  return PlayGame(name, fen, moves, seed % 2 == 0 ? kBlondes : kBrunettes, vellara);
 }
 
 std::vector<TestGame> ScriptedGames(bool vellara) {
   if (vellara) {
     return {
         // The queen's knight jump from d1 to c3, and one that gives check.
-        PlayGame("vellara queen jump", "startpos", {"d1c3", "e7e5", "c3d5", "g8f6", "d5c7"}),
-        PlayGame("vellara queen jumps", "7k/8/8/8/8/8/3Q4/K7 w - - 0 1", {"d2f3", "h8g8", "f3h4"}),
+        PlayGame("vellara queen jump", "startpos", {"d1c3", "e7e5", "c3d5", "g8f6", "d5c7"},
+                 kBlondes, true),
+        PlayGame("vellara queen jumps", "7k/8/8/8/8/8/3Q4/K7 w - - 0 1", {"d2f3", "h8g8", "f3h4"},
+                 kBlondes, true),
     };
   }
   return {
@@ -110,7 +112,7 @@ std::vector<TestGame> RandomGames(bool vellara) {
   for (int i = 0; i < count; ++i) {
     const unsigned seed = (vellara ? 5000u : 100u) + static_cast<unsigned>(i);
     games.push_back(RandomGame((vellara ? "vellara random " : "random ") + std::to_string(i),
-                               starts[i % 3], seed, 160));
+                               starts[i % 3], seed, 160, vellara));
   }
   return games;
 }

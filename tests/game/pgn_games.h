@@ -17,16 +17,17 @@ struct TestGame {
   std::vector<std::string> coordinates;  // the moves as e2e4, e7e8q
 };
 
-// The game from `fen` (or "startpos") with the moves played; empty name when a move is not
-// legal there. Vellara Mode must already be set as the game wants it.
+// The game from `fen` (or "startpos") with the moves played, in Vellara Mode when
+// `vellara`; empty name when a move is not legal there.
 TestGame PlayGame(const std::string& name, const std::string& fen,
-                  const std::vector<std::string>& moves, Army player = kBlondes);
+                  const std::vector<std::string>& moves, Army player = kBlondes,
+                  bool vellara = false);
 
 // A game of up to `plies` uniformly drawn legal moves, from a fixed seed.
-TestGame RandomGame(const std::string& name, const std::string& fen, unsigned seed, int plies);
+TestGame RandomGame(const std::string& name, const std::string& fen, unsigned seed, int plies,
+                    bool vellara);
 
-// Every test game; `vellara` selects the ones played with Vellara Mode on (the caller
-// switches the mode to match).
+// Every test game; `vellara` selects the ones played with Vellara Mode on.
 std::vector<TestGame> ScriptedGames(bool vellara);
 std::vector<TestGame> RandomGames(bool vellara);
 

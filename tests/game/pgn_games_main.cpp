@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/settings_query.h"
 #include "pgn_games.h"
 
 namespace {
@@ -30,11 +29,8 @@ std::string Json(const std::string& text) {
 
 int main() {
   using namespace vellara;
-  std::atomic<std::int32_t> mode{2};
-  BindVellaraModeSetting(&mode);
   int written = 0, broken = 0;
   for (const bool vellara : {false, true}) {
-    mode.store(vellara ? 1 : 2);
     std::vector<testing::TestGame> games = testing::ScriptedGames(vellara);
     for (testing::TestGame& g : testing::RandomGames(vellara)) games.push_back(std::move(g));
     for (const testing::TestGame& g : games) {
@@ -55,7 +51,6 @@ int main() {
       ++written;
     }
   }
-  BindVellaraModeSetting(nullptr);
   std::fprintf(stderr, "%d games written, %d scripted games not playable\n", written, broken);
   return broken == 0 ? 0 : 1;
 }

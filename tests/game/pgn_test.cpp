@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-
 #include "engine/fen.h"
 #include "engine/notation.h"
-#include "engine/settings_query.h"
 #include "game/game_record.h"
 #include "game/san.h"
 #include "pgn_games.h"
@@ -17,12 +14,7 @@ namespace {
 
 using testing::PlayGame;
 
-class PgnTest : public ::testing::Test {
- protected:
-  void SetUp() override { BindVellaraModeSetting(&mode); }
-  void TearDown() override { BindVellaraModeSetting(nullptr); }
-  std::atomic<std::int32_t> mode{2};
-};
+class PgnTest : public ::testing::Test {};
 
 struct SanCase {
   const char* fen;
@@ -55,15 +47,15 @@ TEST_F(PgnTest, SanNamesEveryMoveTheWayReadersExpectAndReadsItBack) {
        true},
   };
   for (const SanCase& c : cases) {
-    mode.store(c.vellara ? 1 : 2);
-    const testing::TestGame t = PlayGame("case", c.fen, c.moves);
+    const testing::TestGame t = PlayGame("case", c.fen, c.moves, kBlondes, c.vellara);
     ASSERT_FALSE(t.name.empty()) << c.fen;
     BoardSnapshot board = t.game.start;
     Army side = t.game.startSide;
     std::vector<std::string> san;
     for (const EngineMove& m : t.game.moves) {
-      san.push_back(SanText(board, side, m));
-      const std::optional<EngineMove> parsed = ParseSan(board, side, san.back());
+      const VellaraRule rule = VellaraRule::Fixed(c.vellara);
+      san.push_back(SanText(board, side, m, rule));
+      const std::optional<EngineMove> parsed = ParseSan(board, side, san.back(), rule);
       EXPECT_TRUE(parsed && *parsed == m) << san.back() << " does not name its move again";
       board = ApplyGameMove(board, side, m);
       side = static_cast<Army>(-side);
@@ -167,8 +159,7 @@ TEST_F(PgnTest, RecordCarriesTagsRulesAndResult) {
        {}},
   };
   for (const Case& c : cases) {
-    mode.store(c.vellara ? 1 : 2);
-    const testing::TestGame t = PlayGame("case", c.fen, c.moves, c.player);
+    const testing::TestGame t = PlayGame("case", c.fen, c.moves, c.player, c.vellara);
     ASSERT_FALSE(t.name.empty()) << c.fen;
     const std::string text = WritePgn(t.game);
     EXPECT_EQ(PgnResult(t.game), c.result) << c.fen;
@@ -179,7 +170,7 @@ TEST_F(PgnTest, RecordCarriesTagsRulesAndResult) {
 
 TEST_F(PgnTest, PastedPgnGivesItsFinalPositionAsItsFenWould) {
   for (bool vellara : {false, true}) {
-    mode.store(vellara ? 1 : 2);
+    const VellaraRule rule = VellaraRule::Fixed(vellara);
     std::vector<testing::TestGame> games = testing::ScriptedGames(vellara);
     for (testing::TestGame& g : testing::RandomGames(vellara)) games.push_back(std::move(g));
     for (const testing::TestGame& g : games) {
@@ -189,8 +180,8 @@ TEST_F(PgnTest, PastedPgnGivesItsFinalPositionAsItsFenWould) {
         board = ApplyGameMove(board, side, m);
         side = static_cast<Army>(-side);
       }
-      const bool playable = PlayabilityProblem(board, side).empty();
-      const PastedPosition pasted = ReadPastedPosition(WritePgn(g.game));
+      const bool playable = PlayabilityProblem(board, side, rule).empty();
+      const PastedPosition pasted = ReadPastedPosition(WritePgn(g.game), rule);
       ASSERT_EQ(pasted.position.has_value(), playable) << g.name << ": " << pasted.error;
       if (!playable) continue;
       EXPECT_EQ(pasted.position->snapshot, board) << g.name;

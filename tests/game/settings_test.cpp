@@ -5,22 +5,21 @@
 #include <utility>
 #include <vector>
 
-#include "engine/settings_query.h"
-
 namespace vellara {
 namespace {
 
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override { DefaultSettings(); }
-  void TearDown() override { BindVellaraModeSetting(nullptr); }
-  GameSettings& s = Settings();
+  GameSettings s;
 };
 
 TEST_F(SettingsTest, DefaultsAreTheDocumentedStart) {
-  Settings().Army = 2;
-  Settings().ClassicBoard = 3;
-  DefaultSettings();
+  GameSettings fresh;
+  EXPECT_EQ(fresh.Army, 1);
+  s.Army = 2;
+  s.ClassicBoard = 3;
+  s.VellaraMode = 1;
+  DefaultSettings(s);
   EXPECT_EQ(s.Army, 1);
   EXPECT_EQ(s.Difficulty, 1);
   EXPECT_EQ(s.TimeLimit, 1);
@@ -36,26 +35,26 @@ TEST_F(SettingsTest, DefaultsAreTheDocumentedStart) {
 
 TEST_F(SettingsTest, TwoValuedFieldsAlternate) {
   struct Case {
-    void (*cycle)();
-    std::int32_t (*read)();
+    void (*cycle)(GameSettings&);
+    std::int32_t (*read)(const GameSettings&);
     std::int32_t start;
   };
   const std::vector<Case> cases = {
-      {CycleArmy, [] { return Settings().Army; }, 1},
-      {CycleVellaraMode, [] { return Settings().VellaraMode.load(); }, 2},
-      {CycleBackground, [] { return Settings().Background; }, 1},
-      {CycleMusic, [] { return Settings().Music; }, 1},
-      {CycleSoundEffects, [] { return Settings().SoundEffects; }, 1},
-      {CycleOrientation, [] { return Settings().Orientation; }, 2},
-      {CycleBestVariant, [] { return Settings().BestVariant; }, 2},
+      {CycleArmy, [](const GameSettings& g) { return g.Army; }, 1},
+      {CycleVellaraMode, [](const GameSettings& g) { return g.VellaraMode.load(); }, 2},
+      {CycleBackground, [](const GameSettings& g) { return g.Background; }, 1},
+      {CycleMusic, [](const GameSettings& g) { return g.Music; }, 1},
+      {CycleSoundEffects, [](const GameSettings& g) { return g.SoundEffects; }, 1},
+      {CycleOrientation, [](const GameSettings& g) { return g.Orientation; }, 2},
+      {CycleBestVariant, [](const GameSettings& g) { return g.BestVariant; }, 2},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(cases[i].read(), cases[i].start);
-    cases[i].cycle();
-    EXPECT_EQ(cases[i].read(), 3 - cases[i].start);
-    cases[i].cycle();
-    EXPECT_EQ(cases[i].read(), cases[i].start);
+    EXPECT_EQ(cases[i].read(s), cases[i].start);
+    cases[i].cycle(s);
+    EXPECT_EQ(cases[i].read(s), 3 - cases[i].start);
+    cases[i].cycle(s);
+    EXPECT_EQ(cases[i].read(s), cases[i].start);
   }
 }
 
@@ -63,7 +62,7 @@ TEST_F(SettingsTest, DifficultyGoesRoundAndResetsTheTimeLimit) {
   s.TimeLimit = 5;
   const std::vector<std::pair<int, int>> expected = {{2, 0}, {3, 0}, {4, 0}, {1, 1}};
   for (const auto& [difficulty, limit] : expected) {
-    CycleDifficulty();
+    CycleDifficulty(s);
     EXPECT_EQ(s.Difficulty, difficulty);
     EXPECT_EQ(s.TimeLimit, limit);
   }
@@ -71,39 +70,41 @@ TEST_F(SettingsTest, DifficultyGoesRoundAndResetsTheTimeLimit) {
 
 TEST_F(SettingsTest, TimeLimitCyclesOnlyUnderTimeLimitDifficultyAndSkipsNone) {
   for (int i = 0; i < 7; ++i) {
-    CycleTimeLimit();
+    CycleTimeLimit(s);
     EXPECT_NE(s.TimeLimit, 0);
   }
   EXPECT_EQ(s.TimeLimit, 1);
-  CycleDifficulty();
-  CycleDifficulty();
-  CycleDifficulty();  // Hard
-  CycleTimeLimit();
+  CycleDifficulty(s);
+  CycleDifficulty(s);
+  CycleDifficulty(s);  // Hard
+  CycleTimeLimit(s);
   EXPECT_EQ(s.Difficulty, 4);
   EXPECT_EQ(s.TimeLimit, 0);
 }
 
 TEST_F(SettingsTest, ClassicBoardCyclesAndToolbarButtonBringsBackTheLastStyle) {
-  CycleClassicBoard();
+  CycleClassicBoard(s);
   EXPECT_EQ(s.ClassicBoard, 2);
-  CycleClassicBoard();
+  CycleClassicBoard(s);
   EXPECT_EQ(s.ClassicBoard, 3);
-  CycleClassicBoard();
+  CycleClassicBoard(s);
   EXPECT_EQ(s.ClassicBoard, 1);
   EXPECT_EQ(s.LastClassicStyle, 3);
-  ToggleClassicBoard();
+  ToggleClassicBoard(s);
   EXPECT_EQ(s.ClassicBoard, 3);
-  ToggleClassicBoard();
+  ToggleClassicBoard(s);
   EXPECT_EQ(s.ClassicBoard, 1);
   EXPECT_EQ(s.LastClassicStyle, 3);
 }
 
-TEST_F(SettingsTest, VellaraModeIsTheEnginesQuery) {
-  EXPECT_FALSE(VellaraModeOn());
-  CycleVellaraMode();
-  EXPECT_TRUE(VellaraModeOn());
-  CycleVellaraMode();
-  EXPECT_FALSE(VellaraModeOn());
+TEST_F(SettingsTest, TheRuleFollowsTheVellaraModeSetting) {
+  const VellaraRule rule = RuleOf(s);
+  EXPECT_FALSE(rule.On());
+  CycleVellaraMode(s);
+  EXPECT_TRUE(rule.On());  // the engine's positions read it afresh
+  EXPECT_TRUE(VellaraModeOn(s));
+  CycleVellaraMode(s);
+  EXPECT_FALSE(rule.On());
 }
 
 }  // namespace

@@ -2,34 +2,23 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "game/clock.h"
 #include "game/levels.h"
+#include "game/match.h"
 #include "game/settings.h"
 #include "game/turn.h"
-#include "scene_doubles.h"
-#include "ui/input.h"
-#include "ui/presentation.h"
-#include "ui/status_text.h"
+#include "game_doubles.h"
 
 namespace vellara {
 namespace {
 
-using testing::FindMove;
-using testing::SetUpBoard;
 using testing::Sq;
 
-class ThinkingTest : public testing::SceneTest {
+class ThinkingTest : public testing::MatchTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    StartFromMenu();
-  }
-  void Ticks(int count) {
-    for (int i = 0; i < count; ++i) TimerProcess();
-  }
+  void SetUp() override { match.NewGame(); }
   // From the default "Time Limit": 1 Easy, 2 Medium, 3 Hard.
-  static void ChooseLevel(int clicks) {
-    for (int i = 0; i < clicks; ++i) CycleDifficulty();
+  void ChooseLevel(int clicks) {
+    for (int i = 0; i < clicks; ++i) CycleDifficulty(Settings());
   }
 };
 
@@ -43,34 +32,35 @@ TEST_F(ThinkingTest, WithoutTheBestVariantOnlyTheComputerHasAnAnalysis) {
   EXPECT_FALSE(analysis.running);  // the move is taken: its thinking is over
   FinishSlides();
   EXPECT_FALSE(analysis.running);
-  ClickToolbar(7);  // a take-back
+  match.MoveBack();
   EXPECT_FALSE(analysis.running);
-  ClickToolbar(8);  // a replay
+  match.MoveForward();
   EXPECT_FALSE(analysis.running);
-  FormKeyPress('0');  // a new game
+  match.NewGame();
   EXPECT_FALSE(analysis.running);
 }
 
 TEST_F(ThinkingTest, TheBestVariantRunsThePlayersAnalysisFromTheMomentItIsOn) {
   const int restarts = analysis.restarts;
-  BestVariantSwitch();  // on, on the player's turn: at once
+  match.BestVariantSwitch();  // on, on the player's turn: at once
   EXPECT_EQ(Settings().BestVariant, 1);
   EXPECT_EQ(analysis.restarts, restarts + 1);
   EXPECT_TRUE(analysis.running);
   // After every change of the board the player's side is analysed again.
-  const std::pair<const char*, void (*)()> changes[] = {
-      {"take-back", MoveBack}, {"replay", MoveForward}, {"new game", NewGame}};
+  const std::pair<const char*, void (Match::*)()> changes[] = {{"take-back", &Match::MoveBack},
+                                                               {"replay", &Match::MoveForward},
+                                                               {"new game", &Match::NewGame}};
   PlayerMove(Sq("e2"), Sq("e4"));
   Seconds(3);
   FinishSlides();
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
     const int before = analysis.restarts;
-    change();
+    (match.*change)();
     EXPECT_EQ(analysis.restarts, before + 1);
     EXPECT_TRUE(analysis.running);
   }
-  BestVariantSwitch();  // off: stopped
+  match.BestVariantSwitch();  // off: stopped
   EXPECT_FALSE(analysis.running);
 }
 
@@ -78,8 +68,8 @@ TEST_F(ThinkingTest, SwitchingTheBestVariantLeavesTheComputersThinkingAlone) {
   PlayerMove(Sq("e2"), Sq("e4"));
   ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
   const int restarts = analysis.restarts;
-  BestVariantSwitch();
-  BestVariantSwitch();
+  match.BestVariantSwitch();
+  match.BestVariantSwitch();
   EXPECT_EQ(analysis.restarts, restarts);
   EXPECT_TRUE(analysis.running);
 }
@@ -87,8 +77,8 @@ TEST_F(ThinkingTest, SwitchingTheBestVariantLeavesTheComputersThinkingAlone) {
 TEST_F(ThinkingTest, EachLevelEndsTheAnalysisAtItsOwnStep) {
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
-    NewGame();
-    DefaultSettings();
+    match.NewGame();
+    DefaultSettings(Settings());
     ChooseLevel(level);
     ASSERT_EQ(Settings().TimeLimit, 0);
     PlayerMove(Sq("e2"), Sq("e4"));
@@ -102,7 +92,6 @@ TEST_F(ThinkingTest, ALevelMovesWhenItsStepIsDoneButNotBeforeASecond) {
   analysis.finished = true;  // a step that took no time at all
   Ticks(kMinimumThinkingTicks - 1);
   EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
-  EXPECT_EQ(StatusText(), "Please wait. Thinking...");
   Ticks(1);
   EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
@@ -147,18 +136,18 @@ TEST_F(ThinkingTest, AMoveThatIsNoLongerLegalIsNotPlayed) {
   analysis.scripted = jump;
   const int restarts = analysis.restarts;
   const BoardSnapshot before = Board().Squares;
-  audio.Clear();
+  events.seen.clear();
   Seconds(3);
   EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(Board().Squares, before);
   EXPECT_EQ(History().Count, 0);
-  EXPECT_TRUE(audio.effects.empty());
+  EXPECT_TRUE(events.seen.empty());
   // A fresh analysis for the computer, whose legal move comes with the next tick.
   EXPECT_EQ(analysis.restarts, restarts + 1);
   Seconds(1);
   EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
-  EXPECT_EQ(Board().Squares, testing::ReplayedHistory(before));
+  EXPECT_EQ(Board().Squares, ReplayedHistory(before));
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "gfx/archive_writer.h"
+#include "gfx/codec.h"
 #include "gfx/gfx_image.h"
 #include "gfx/recording_renderer.h"
-#include "platform/codec/codec.h"
 #include "test_files.h"
 
 namespace vellara {

@@ -146,10 +146,7 @@ TEST_F(DeviceTest, SwitchingModesSendsLostAndReset) {
   device_.SetWindowed(false);  // before the display exists: just stored
   EXPECT_FALSE(device_.Windowed());
   device_.SetWindowed(true);
-  device_.SetBitDepth(bdLow);
   ASSERT_TRUE(device_.Initialize());
-  device_.SetBitDepth(bdHigh);  // ignored now
-  EXPECT_EQ(device_.GetBitDepth(), bdLow);
   log_.clear();
   EXPECT_TRUE(device_.SetWindowed(false));
   EXPECT_FALSE(display_.params.windowed);

@@ -14,7 +14,7 @@
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_wiring.h"
-#include "platform/xml/xml_tags.h"
+#include "gfx/xml_tags.h"
 #include "test_files.h"
 
 namespace vellara {

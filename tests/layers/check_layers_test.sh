@@ -41,6 +41,51 @@ tree
 printf '#include <SDL2/SDL.h>\n' >>"$work/src/ui/input.cpp"
 expect_refused ui/input.cpp 3 'belongs to src/platform'
 
+# State kept in file-scope objects, and pixels in game control.
+tree
+printf 'namespace v {\nnamespace {\nint moves = 0;\n}  // namespace\n}\n' >"$work/src/game/board.cpp"
+expect_refused game/board.cpp 3 'moves is a mutable object at namespace scope'
+
+tree
+printf 'int Count() {\n  static int calls = 0;\n  return ++calls;\n}\n' >"$work/src/ui/input.cpp"
+expect_refused ui/input.cpp 2 'calls is a mutable object at function-local static'
+
+tree
+printf 'struct S {\n  static inline int shared = 0;\n};\nthread_local S* current = nullptr;\n' \
+  >"$work/src/engine/random.cpp"
+expect_refused engine/random.cpp 4 'current is a mutable object'
+
+tree
+printf 'struct Slide {\n  Point SlidePixel;\n};\n' >>"$work/src/game/board.h"
+expect_refused game/board.h 4 "game control names 'Point'"
+
+tree  # constants, members, locals, functions and comments are all fine
+cat >"$work/src/game/board.cpp" <<'CODE'
+// The slide's pixels belong to the scene.
+#include "game/board.h"
+namespace v {
+namespace {
+constexpr int kSquares = 64;
+const char* const kName = "board";
+const int kTable[] = {1, 2};
+struct Counter {
+  int count = 0;
+  void Add() { ++count; }
+};
+}  // namespace
+int Squares(int x) {
+  static const int kCached = x;
+  static constexpr int kTwice[] = {2};
+  int total = kSquares + kCached + kTwice[0];
+  for (int i = 0; i < 2; ++i) total += kTable[i];
+  auto f = [&] { return total; };
+  return f() + static_cast<int>(sizeof(kName));
+}
+std::string Text(int square);
+}  // namespace v
+CODE
+"$check" "$work/src" >/dev/null || fail "constants, members and locals were refused: $("$check" "$work/src" 2>&1)"
+
 tree
 mkdir -p "$work/src/extras"
 printf '#include "engine/types.h"\n' >"$work/src/extras/thing.cpp"

@@ -1,15 +1,6 @@
 #include "scene_doubles.h"
 
-#include <mutex>
-
-#include "engine/position.h"
-#include "game/board.h"
-#include "game/clock.h"
-#include "game/turn.h"
-#include "ui/audio_cues.h"
 #include "ui/input.h"
-#include "ui/presentation.h"
-#include "ui/scene.h"
 
 namespace vellara::testing {
 
@@ -36,85 +27,8 @@ void RecordingAudio::Clear() {
   stops = 0;
 }
 
-void FakeTimer1::Enable() {
-  if (!enabled) ++freshPeriods;
-  enabled = true;
-}
-
-void ScriptedAnalysis::Restart(int limit) {
-  ++restarts;
-  running = true;
-  finished = false;
-  stepLimit = limit;
-}
-
-void ScriptedAnalysis::Stop() {
-  ++stops;
-  running = false;
-  finished = false;
-}
-
-std::optional<EngineMove> ScriptedAnalysis::BestMove() {
-  if (withhold) return std::nullopt;
-  if (scripted) {
-    const EngineMove move = *scripted;
-    scripted.reset();
-    return move;
-  }
-  static EnginePosition position;
-  LoadPosition(position, Board().Squares, Board().SideToMove);
-  if (MoveCount(position) == 0) return std::nullopt;
-  return MoveAt(position, 0);
-}
-
-std::optional<EngineMove> FindMove(int from, int to, int kind) {
-  static EnginePosition position;
-  LoadPosition(position, Board().Squares, Board().SideToMove);
-  std::optional<EngineMove> found;
-  for (int i = 0; i < MoveCount(position); ++i) {
-    const EngineMove move = MoveAt(position, i);
-    if (CellToSquare(move.from) != from || CellToSquare(move.to) != to) continue;
-    if (kind != 0 && move.kind != kind) continue;
-    found = move;
-  }
-  return found;
-}
-
-void SetUpBoard(std::initializer_list<Placed> pieces, Army side) {
-  NewGame();
-  BoardSnapshot squares{};
-  for (const Placed& p : pieces)
-    squares[static_cast<std::size_t>(Sq(p.square) - 1)] = static_cast<std::int8_t>(p.code);
-  {
-    std::lock_guard<std::mutex> hold(BoardLock());
-    Board().Squares = squares;
-    Board().SideToMove = side;
-  }
-}
-
-BoardSnapshot ReplayedHistory(const BoardSnapshot& start) {
-  BoardSnapshot squares = start;
-  const MoveHistory& history = History();
-  for (int i = 0; i < history.Current; ++i) {
-    const EngineMove& move = history.Entries[static_cast<std::size_t>(i)];
-    const int from = CellToSquare(move.from) - 1;
-    const int to = CellToSquare(move.to) - 1;
-    const int sign = squares[static_cast<std::size_t>(from)] > 0 ? 1 : -1;
-    squares[static_cast<std::size_t>(to)] = static_cast<std::int8_t>(sign * move.kind);
-    squares[static_cast<std::size_t>(from)] = 0;
-    if (move.kind == kKing && move.special != 0) {
-      const bool kingSide = to > from;
-      const int corner = kingSide ? from + 3 : from - 4;
-      const int beside = kingSide ? from + 1 : from - 1;
-      squares[static_cast<std::size_t>(corner)] = 0;
-      squares[static_cast<std::size_t>(beside)] = static_cast<std::int8_t>(sign * kRook);
-    }
-  }
-  return squares;
-}
-
-Point OverlayRowPoint(int row) {
-  switch (Scene().overlayKind) {
+Point OverlayRowPoint(OverlayKind overlay, int row) {
+  switch (overlay) {
     case OverlayKind::MainMenu:
       return {100, 82 + 40 * (row - 1)};
     case OverlayKind::OptionsWindow:
@@ -136,29 +50,31 @@ Point ToolbarPoint(int slot) {
 }
 
 void SceneTest::SetUp() {
-  SetGameAnalysis(UseRealEngine() ? nullptr : &analysis);
-  SceneCreate();
-  SetGameAudio(&audio);
-  SetTimer1(&timer);
-  SetApplicationControl(&application);
-  SceneReady();
+  GameAnalysis* gameAnalysis = &analysis;
+  if (UseRealEngine()) {
+    engine_ = std::make_unique<Analysis>();
+    engineAnalysis_ = std::make_unique<EngineGameAnalysis>(*engine_);
+    gameAnalysis = engineAnalysis_.get();
+  }
+  parts_ = std::make_unique<MatchAndScene>(*gameAnalysis, timer, &audio, &clipboard, &application);
+  analysis.board = &parts_->match.BoardProvider();
+  if (engine_) engine_->SetGameBoard(&parts_->match.BoardProvider());
+  parts_->scene.SceneReady();
 }
 
 void SceneTest::TearDown() {
-  SceneClose();
-  SetGameAnalysis(nullptr);
-  SetGameAudio(nullptr);
-  SetTimer1(nullptr);
-  SetApplicationControl(nullptr);
+  parts_->scene.SceneClose();
+  if (engine_) engine_->StopAnalysis();
+  parts_.reset();
 }
 
 void SceneTest::MoveTo(Point p) {
-  FormMouseMove(p.x, p.y);
+  FormMouseMove(parts_->scene, p.x, p.y);
 }
 
 void SceneTest::Click(Point p) {
-  FormMouseMove(p.x, p.y);
-  FormMouseDown(p.x, p.y);
+  FormMouseMove(parts_->scene, p.x, p.y);
+  FormMouseDown(parts_->scene, p.x, p.y);
 }
 
 void SceneTest::ClickSquare(int square) {
@@ -168,7 +84,15 @@ void SceneTest::ClickToolbar(int slot) {
   Click(ToolbarPoint(slot));
 }
 void SceneTest::ClickOverlayRow(int row) {
-  Click(OverlayRowPoint(row));
+  Click(OverlayRowPoint(parts_->scene.View().overlayKind, row));
+}
+
+void SceneTest::FormKeyPress(char key) {
+  vellara::FormKeyPress(parts_->scene, key);
+}
+
+void SceneTest::TimerProcess() {
+  vellara::TimerProcess(parts_->scene);
 }
 
 int SceneTest::FinishSlides(int maxTicks) {
@@ -182,7 +106,7 @@ int SceneTest::FinishSlides(int maxTicks) {
 
 void SceneTest::Seconds(int count) {
   for (int i = 0; i < count; ++i) {
-    if (timer.enabled) ClockTick();
+    if (timer.enabled) parts_->match.ClockTick();
   }
 }
 
@@ -195,6 +119,14 @@ void SceneTest::PlayerMove(int from, int to) {
 void SceneTest::StartFromMenu() {
   ASSERT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
   ClickOverlayRow(1);
+}
+
+Point SceneTest::SquareCentre(int square) const {
+  return vellara::SquareCentre(square, BoardOrigin(parts_->match.Settings().Background));
+}
+
+int SceneTest::SquareAtPoint(int x, int y) const {
+  return vellara::SquareAtPoint(x, y, BoardOrigin(parts_->match.Settings().Background));
 }
 
 }  // namespace vellara::testing

@@ -1,22 +1,24 @@
-// Test doubles for what the window and the audio layer supply to the scene's
-// logic, a scripted analysis for tests that must not start the engine's thread,
-// and a fixture that brings the whole scene to its starting state with them
-// installed.
+// Test doubles for what the window and the audio layer supply to the scene (the audio
+// output, the end request, the clipboard), and a fixture that builds a fresh match and
+// scene over them for each test, with the scripted analysis or the engine's real one.
+// The fixture's helpers carry the names of the handlers and actions they call.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "audio/game_audio.h"
-#include "common/board_geometry.h"
-#include "engine/types.h"
-#include "game/game_analysis.h"
-#include "game/timer1.h"
+#include "engine/analysis.h"
+#include "game_doubles.h"
 #include "ui/application.h"
+#include "ui/board_geometry.h"
+#include "ui/clipboard.h"
+#include "ui/presentation.h"
+#include "ui/scene.h"
 
 namespace vellara::testing {
 
@@ -38,69 +40,52 @@ class RecordingAudio final : public GameAudio {
   bool failing = false;
 };
 
-class FakeTimer1 final : public Timer1 {
- public:
-  void Enable() override;
-  void Disable() override { enabled = false; }
-  bool Enabled() const override { return enabled; }
-
-  bool enabled = true;   // the window enables it from its creation
-  int freshPeriods = 0;  // enables of a disabled timer
-};
-
 class RecordingApplication final : public ApplicationControl {
  public:
   void EndApplication() override { ++endRequests; }
   int endRequests = 0;
 };
 
-// Answers at once: a scripted move if one is set, else the first legal move of
-// the board. Its steps complete only when a test says so (`finished`).
-class ScriptedAnalysis final : public GameAnalysis {
+// A clipboard in memory; `refuses` makes it turn every text away.
+class MemoryClipboard final : public Clipboard {
  public:
-  void Restart(int limit) override;
-  void Stop() override;
-  std::optional<EngineMove> BestMove() override;
-  bool Finished() override { return running && finished; }
-  std::string VariantText() override { return variantText; }
-  PublishedVariant Variant() override { return variant; }
-
-  int restarts = 0;
-  int stops = 0;
-  bool running = false;                // started and not stopped since
-  int stepLimit = 0;                   // of the last restart
-  bool finished = false;               // the running analysis has reached its step limit
-  bool withhold = false;               // as if nothing were published yet
-  std::optional<EngineMove> scripted;  // used once
-  std::string variantText;             // the best variant as published
-  PublishedVariant variant;            // and its line as moves
+  bool SetText(std::string_view text) override {
+    if (refuses) return false;
+    held = std::string(text);
+    return true;
+  }
+  std::optional<std::string> Text() override { return held; }
+  std::optional<std::string> held;
+  bool refuses = false;
 };
 
-// Square number of a name such as "e1".
-constexpr int Sq(const char* name) {
-  return (8 - (name[1] - '0')) * 8 + (name[0] - 'a') + 1;
-}
-
-struct Placed {
-  const char* square;
-  int code;
+// A match and the scene over it, wired as the program wires them: the match reports to the
+// scene, which is made just after it (nothing is reported while the match is being made).
+struct MatchAndScene {
+  MatchAndScene(GameAnalysis& analysis, Timer1& timer, GameAudio* audio, Clipboard* clipboard,
+                ApplicationControl* application)
+      : match(analysis, timer, scene), scene(match, audio, clipboard, application) {}
+  Match match;
+  vellara::Scene scene;
 };
-// Puts the pieces on an empty board with `side` to move, as a game in progress at its start.
-void SetUpBoard(std::initializer_list<Placed> pieces, Army side);
-
-// The legal move of the board's side from `from` to `to` (the promotion to
-// `kind` when given), or nullopt.
-std::optional<EngineMove> FindMove(int from, int to, int kind = 0);
-
-// `start` (the initial position by default) with the history's first Current entries applied,
-// computed apart from the board's own code.
-BoardSnapshot ReplayedHistory(const BoardSnapshot& start = kStartSnapshot);
 
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
   virtual bool UseRealEngine() const { return false; }
+
+  vellara::Scene& TheScene() { return parts_->scene; }
+  // The engine's analysis, with UseRealEngine.
+  Analysis& Engine() { return *engine_; }
+  Match& TheMatch() { return parts_->match; }
+
+  // The state records.
+  SceneBoard& Board() { return parts_->match.Board(); }
+  GameState& Game() { return parts_->match.Turn(); }
+  GameSettings& Settings() { return parts_->match.Settings(); }
+  const MoveHistory& History() const { return parts_->match.History(); }
+  Presentation& Scene() { return parts_->scene.View(); }
 
   // Handlers as the window calls them.
   void MoveTo(Point p);
@@ -109,6 +94,8 @@ class SceneTest : public ::testing::Test {
   void ClickToolbar(int slot);
   void ClickOverlayRow(int row);  // the row's hit area must be open
   void ClickMenu(int row) { ClickOverlayRow(row); }
+  void FormKeyPress(char key);
+  void TimerProcess();
   // Runs process ticks until no slide runs (bounded); returns the ticks taken.
   int FinishSlides(int maxTicks = 2000);
   // Timer1 ticks, delivered only while the fake timer is enabled.
@@ -118,14 +105,34 @@ class SceneTest : public ::testing::Test {
   // Main menu -> "play game".
   void StartFromMenu();
 
+  // The figure board's geometry on the current background.
+  Point SquareCentre(int square) const;
+  int SquareAtPoint(int x, int y) const;
+
+  void SetUpBoard(std::initializer_list<Placed> pieces, Army side) {
+    testing::SetUpBoard(parts_->match, pieces, side);
+  }
+  std::optional<EngineMove> FindMove(int from, int to, int kind = 0) const {
+    return testing::FindMove(parts_->match, from, to, kind);
+  }
+  BoardSnapshot ReplayedHistory(const BoardSnapshot& start = kStartSnapshot) const {
+    return testing::ReplayedHistory(parts_->match, start);
+  }
+
   RecordingAudio audio;
   FakeTimer1 timer;
   RecordingApplication application;
+  MemoryClipboard clipboard;
   ScriptedAnalysis analysis;
+
+ private:
+  std::unique_ptr<Analysis> engine_;
+  std::unique_ptr<EngineGameAnalysis> engineAnalysis_;
+  std::unique_ptr<MatchAndScene> parts_;
 };
 
 // A point inside the overlay's row or button `row`.
-Point OverlayRowPoint(int row);
+Point OverlayRowPoint(OverlayKind overlay, int row);
 Point ToolbarPoint(int slot);
 
 }  // namespace vellara::testing

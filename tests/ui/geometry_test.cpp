@@ -17,7 +17,7 @@ class GeometryTest : public testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    NewGame();
+    TheMatch().NewGame();
   }
 };
 
@@ -39,12 +39,12 @@ TEST_F(GeometryTest, SquareAtPointByBackground) {
 }
 
 TEST_F(GeometryTest, RowScaleAndPlacement) {
-  EXPECT_DOUBLE_EQ(RowScale(314), 0.6 * 0.59);
-  EXPECT_NEAR(RowScale(0), 0.2 * 0.59, 1e-3);
-  EXPECT_DOUBLE_EQ(RowScale(628), (0.6 + 314 / 785.0) * 0.59);
+  EXPECT_DOUBLE_EQ(RowScale(314, Scene().FigureScale), 0.6 * 0.59);
+  EXPECT_NEAR(RowScale(0, Scene().FigureScale), 0.2 * 0.59, 1e-3);
+  EXPECT_DOUBLE_EQ(RowScale(628, Scene().FigureScale), (0.6 + 314 / 785.0) * 0.59);
   Scene().FigureScale = 1.0;
-  const FigurePlacement p = PlaceFigure(6, {492, 577});
-  const double k = RowScale(577);
+  const FigurePlacement p = PlaceFigure(6, {492, 577}, Scene().FigureScale);
+  const double k = RowScale(577, Scene().FigureScale);
   EXPECT_DOUBLE_EQ(p.scale, k);
   EXPECT_EQ(p.topLeft.x, 492 - static_cast<int>(std::nearbyint(35 * k)));
   EXPECT_EQ(p.topLeft.y, 577 - static_cast<int>(std::nearbyint(173 * k)));

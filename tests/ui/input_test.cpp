@@ -29,17 +29,17 @@ TEST_F(InputTest, MouseMoveTracksPointerHoverAndToolbar) {
   ClickMenu(1);
   const Point e2 = SquareCentre(Sq("e2"));
   MoveTo(e2);
-  EXPECT_EQ(Game().HoverSquare, Sq("e2"));
+  EXPECT_EQ(Scene().HoverSquare, Sq("e2"));
   MoveTo(testing::ToolbarPoint(3));
   EXPECT_EQ(Scene().ToolbarHover, 3);
-  EXPECT_EQ(Game().HoverSquare, 0);
+  EXPECT_EQ(Scene().HoverSquare, 0);
   Game().turnState = TurnState::kComputerSlides;  // the hover square keeps its value
   MoveTo(e2);
-  EXPECT_EQ(Game().HoverSquare, 0);
+  EXPECT_EQ(Scene().HoverSquare, 0);
   EXPECT_EQ(Scene().ToolbarHover, 0);
   Game().turnState = TurnState::kComputerThinking;
   MoveTo(e2);
-  EXPECT_EQ(Game().HoverSquare, Sq("e2"));
+  EXPECT_EQ(Scene().HoverSquare, Sq("e2"));
   Scene().OverlayHover = 2;  // with no overlay it keeps its value
   MoveTo({0, 0});
   EXPECT_EQ(Scene().OverlayHover, 2);
@@ -72,17 +72,17 @@ TEST_F(InputTest, AClickWithoutMotionActsOnWhatThePointerIsOverNow) {
   ClickOverlayRow(3);  // " Menu"
   ClickMenu(1);        // "play game": the pointer is on the menu row, off the toolbar
   EXPECT_EQ(Scene().ToolbarHover, 0);
-  FormMouseDown(Scene().MouseX, Scene().MouseY);
+  FormMouseDown(TheScene(), Scene().MouseX, Scene().MouseY);
   EXPECT_EQ(Scene().overlayKind, OverlayKind::NoOverlay);
 
   // A window that opens under the pointer is hovered where the pointer is.
   MoveTo(SquareCentre(Sq("e2")));
-  ASSERT_EQ(Game().HoverSquare, Sq("e2"));
+  ASSERT_EQ(Scene().HoverSquare, Sq("e2"));
   FormKeyPress(kEscapeKey);
-  EXPECT_EQ(Game().HoverSquare, 0);
+  EXPECT_EQ(Scene().HoverSquare, 0);
   ClickMenu(3);  // "options": its row 3 lies where the menu's row 3 was
   EXPECT_EQ(Scene().OverlayHover, 3);
-  FormMouseDown(Scene().MouseX, Scene().MouseY);
+  FormMouseDown(TheScene(), Scene().MouseX, Scene().MouseY);
   EXPECT_EQ(Settings().TimeLimit, 2);
 }
 
@@ -234,9 +234,9 @@ TEST_F(InputTest, TimerProcessAnimatesAndSlides) {
   ClickMenu(1);
   ClickSquare(Sq("e2"));
   ClickSquare(Sq("e4"));
-  const Point start = Game().SlidePixel;
+  const Point start = Scene().slide.SlidePixel;
   TimerProcess();
-  EXPECT_NE(Game().SlidePixel, start);
+  EXPECT_NE(Scene().slide.SlidePixel, start);
   EXPECT_EQ(Scene().PulseHeight, 19);
 }
 

@@ -50,7 +50,7 @@ TEST_F(PresentationTest, OverlayHitAreasAreStrict) {
   };
   for (const Case& c : cases) {
     Scene().overlayKind = c.overlay;
-    EXPECT_EQ(OverlayRowAt(c.x, c.y), c.row)
+    EXPECT_EQ(OverlayRowAt(Scene().overlayKind, c.x, c.y), c.row)
         << static_cast<int>(c.overlay) << " " << c.x << "," << c.y;
   }
 }
@@ -67,7 +67,7 @@ TEST_F(PresentationTest, CarouselStaysBetweenPiAndTwoPi) {
   double low = 10.0;
   double high = 0.0;
   for (int i = 0; i < 700; ++i) {
-    AnimateScene();
+    AnimateScene(Scene());
     low = std::min(low, Scene().CarouselPhase);
     high = std::max(high, Scene().CarouselPhase);
   }
@@ -75,7 +75,7 @@ TEST_F(PresentationTest, CarouselStaysBetweenPiAndTwoPi) {
   EXPECT_DOUBLE_EQ(high, 2.0 * std::numbers::pi);
   Scene().CarouselPhase = std::numbers::pi + 0.005;
   Scene().CarouselStep = -0.01;
-  AnimateScene();
+  AnimateScene(Scene());
   EXPECT_DOUBLE_EQ(Scene().CarouselPhase, std::numbers::pi);
   EXPECT_DOUBLE_EQ(Scene().CarouselStep, 0.01);
 }
@@ -100,7 +100,7 @@ TEST_F(PresentationTest, CarouselPiecesStandOnTheBreathingRing) {
     SCOPED_TRACE(c.phase);
     Scene().CarouselPhase = c.phase;
     Scene().CarouselStep = -0.01;
-    AnimateScene();
+    AnimateScene(Scene());
     for (std::size_t i = 0; i < 12; ++i) {
       EXPECT_EQ(Scene().CarouselX[i], c.x[i]) << "piece " << i + 1;
       EXPECT_EQ(Scene().CarouselY[i], c.y[i]) << "piece " << i + 1;
@@ -109,14 +109,14 @@ TEST_F(PresentationTest, CarouselPiecesStandOnTheBreathingRing) {
 }
 
 TEST_F(PresentationTest, CreditsScrollWrapsOnlyOnTheCreditsScreen) {
-  AnimateScene();
+  AnimateScene(Scene());
   EXPECT_EQ(Scene().CreditsScroll.Offset, 0);
   Scene().screenMode = ScreenMode::Credits;
-  for (int i = 0; i < 25; ++i) AnimateScene();
+  for (int i = 0; i < 25; ++i) AnimateScene(Scene());
   EXPECT_EQ(Scene().CreditsScroll.Line, 2);
   EXPECT_EQ(Scene().CreditsScroll.Offset, 0);
   Scene().CreditsScroll = {80, 24};
-  AnimateScene();
+  AnimateScene(Scene());
   EXPECT_EQ(Scene().CreditsScroll.Line, 1);
   EXPECT_EQ(Scene().CreditsScroll.Offset, 0);
 }
@@ -125,7 +125,7 @@ TEST_F(PresentationTest, PulseRunsBetweenOneAndFiftyOne) {
   int low = 100;
   int high = 0;
   for (int i = 0; i < 300; ++i) {
-    AnimateScene();
+    AnimateScene(Scene());
     low = std::min(low, Scene().PulseHeight);
     high = std::max(high, Scene().PulseHeight);
   }
@@ -134,23 +134,23 @@ TEST_F(PresentationTest, PulseRunsBetweenOneAndFiftyOne) {
   // A full period is 100 ticks.
   const int height = Scene().PulseHeight;
   const int step = Scene().PulseStep;
-  for (int i = 0; i < 100; ++i) AnimateScene();
+  for (int i = 0; i < 100; ++i) AnimateScene(Scene());
   EXPECT_EQ(Scene().PulseHeight, height);
   EXPECT_EQ(Scene().PulseStep, step);
 }
 
 TEST_F(PresentationTest, PortraitZoomShrinksOnTheGameScreenOnly) {
-  AnimateScene();
+  AnimateScene(Scene());
   EXPECT_DOUBLE_EQ(Scene().PortraitZoom, 6.0);
   Scene().screenMode = ScreenMode::Game;
-  AnimateScene();
+  AnimateScene(Scene());
   EXPECT_DOUBLE_EQ(Scene().PortraitZoom, 3.84);
-  AnimateScene();
+  AnimateScene(Scene());
   EXPECT_NEAR(Scene().PortraitZoom, 3.27, 0.01);
-  AnimateScene();
+  AnimateScene(Scene());
   EXPECT_NEAR(Scene().PortraitZoom, 2.92, 0.01);
   for (int i = 0; i < 2000 && Scene().PortraitZoom != 1.0; ++i) {
-    AnimateScene();
+    AnimateScene(Scene());
     EXPECT_GT(Scene().PortraitZoom, 0.9);
   }
   EXPECT_DOUBLE_EQ(Scene().PortraitZoom, 1.0);

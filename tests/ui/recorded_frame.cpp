@@ -1,5 +1,7 @@
 #include "recorded_frame.h"
 
+#include "scene_images.h"
+
 #include <cmath>
 
 #include "gfx/byte_stream.h"
@@ -52,16 +54,10 @@ std::vector<DrawnPoint> RecordedFrame::PointsWithEffect(std::uint32_t effect) co
 }
 
 std::vector<SyntheticImage> SceneImages() {
-  return {{"ground", 4, 16, 12},
-          {"piece_1", 12, 60, 60},
-          {"piece_2", 12, 90, 90},
-          {"vellara_piece_1", 12, 40, 80},
-          {"vellara_piece_2", 12, 100, 200},
-          {"classic", 4, 200, 200},
-          {"timer", 2, 10, 4},
-          {"button", 11, 44, 43},
-          {"window_1", 1, 450, 200},
-          {"cursor", 1, 32, 32}};
+  std::vector<SyntheticImage> images;
+  for (const SceneImageSpec& image : kSceneImages)
+    images.push_back({image.name, image.patterns, image.width, image.height});
+  return images;
 }
 
 RecordingScene::RecordingScene() {
@@ -99,10 +95,10 @@ void RecordingScene::AddFonts(int count) {
   }
 }
 
-RecordedFrame RecordingScene::Render() {
+RecordedFrame RecordingScene::Render(const Scene& scene) {
   RecordingRenderer& r = publisher.renderer;
   r.calls.clear();
-  DeviceRender(canvas, images, fonts);
+  DeviceRender(scene, canvas, images, fonts);
   publisher.Notify(dnEndScene);
 
   RecordedFrame frame;

@@ -15,6 +15,10 @@
 #include "gfx/gfx_image.h"
 #include "gfx/recording_renderer.h"
 
+namespace vellara {
+class Scene;
+}
+
 namespace vellara::testing {
 
 struct Sprite {
@@ -63,7 +67,7 @@ struct SyntheticImage {
   int patterns;
   int width, height;
 };
-// Every image the scene names, with its pattern count, at sizes of our choosing.
+// Every image the scene names (scene_images.h), with its pattern count and size.
 std::vector<SyntheticImage> SceneImages();
 
 // Canvas, image and font lists on a recording renderer.
@@ -79,7 +83,7 @@ class RecordingScene {
   // Fonts 0..count-1, glyphs ' '..'~', each glyph cell 2 x 2 with advance kAdvance.
   void AddFonts(int count = 4);
   // One DeviceRender, flushed and decoded.
-  RecordedFrame Render();
+  RecordedFrame Render(const Scene& scene);
 
   static constexpr int kAdvance = 3;
 

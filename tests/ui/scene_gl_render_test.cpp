@@ -155,7 +155,7 @@ class SceneGlRenderTest : public testing::SceneTest, public ::testing::WithParam
   }
 
   Pixels Frame(const char* shot = nullptr) {
-    device_.OnRender = [&](GfxDevice&) { DeviceRender(canvas_, images_, fonts_); };
+    device_.OnRender = [&](GfxDevice&) { DeviceRender(TheScene(), canvas_, images_, fonts_); };
     EXPECT_TRUE(device_.Render(0xFF000000u, true));
     Pixels frame(display_.ReadBackBuffer());
     if (shot != nullptr) {
@@ -165,8 +165,8 @@ class SceneGlRenderTest : public testing::SceneTest, public ::testing::WithParam
   }
   // A game on the game screen with the pieces given.
   void GameWith(std::initializer_list<testing::Placed> pieces, Army side = 1) {
-    StartGame();
-    testing::SetUpBoard(pieces, side);
+    StartGame(TheScene());
+    SetUpBoard(pieces, side);
   }
 
   bool synthetic_ = false;
@@ -185,7 +185,7 @@ TEST_P(SceneGlRenderTest, TitleBeforeAndAfterTheFirstTick) {
     GTEST_FAIL() << "the archive has no image " << missing;
   Scene().overlayKind = OverlayKind::NoOverlay;
   const Pixels before = Frame("title_before_tick");
-  AnimateScene();
+  AnimateScene(Scene());
   const Pixels after = Frame("title");
   const GfxImage& piece = *images_.ImageByName("piece_1");
   for (int i = 0; i < 12; ++i) {
@@ -241,7 +241,7 @@ TEST_P(SceneGlRenderTest, FiguresStandOnTheirAnchorsOnH1AndA8) {
     GameWith({{"e1", 6}, {"e8", -6}, {c.square, c.code}});
     const Pixels frame = Frame(c.code > 0 ? "figure_h1" : "figure_a8");
     const Point centre = SquareCentre(Sq(c.square));
-    const FigurePlacement place = PlaceFigure(c.code, centre);
+    const FigurePlacement place = PlaceFigure(c.code, centre, Scene().FigureScale);
     const Box sprite = SpriteBox("vellara_piece_2", static_cast<float>(place.topLeft.x),
                                  static_cast<float>(place.topLeft.y), place.scale);
     // The figure covers its anchor's neighbourhood and nothing outside its sprite.
@@ -293,9 +293,9 @@ TEST_P(SceneGlRenderTest, ClassicBoardInBothOrientations) {
   for (int orientation : {2, 1}) {
     SCOPED_TRACE(orientation);
     Settings().Orientation = orientation;
-    testing::SetUpBoard({{"e1", 6}, {"e8", -6}}, 1);
+    SetUpBoard({{"e1", 6}, {"e8", -6}}, 1);
     const Pixels empty = Frame();
-    testing::SetUpBoard({{"e1", 6}, {"e8", -6}, {"h1", 4}}, 1);
+    SetUpBoard({{"e1", 6}, {"e8", -6}, {"h1", 4}}, 1);
     const Pixels rook = Frame(orientation == 1 ? "classic_turned" : "classic");
     // h1 is the bottom-right cell, or the top-left one when turned.
     const Box h1 = orientation == 2 ? cell(7, 7) : cell(0, 0);
@@ -328,13 +328,13 @@ TEST_P(SceneGlRenderTest, EveryScreenForTheEye) {
   Settings().ClassicBoard = 2;
   Settings().BestVariant = 1;
   ClickSquare(Sq("e2"));
-  for (int i = 0; i < 200; ++i) AnimateScene();
+  for (int i = 0; i < 200; ++i) AnimateScene(Scene());
   MoveTo(SquareCentre(Sq("e4")));
   Board().BlondesSeconds = 3725;
   Board().BrunettesSeconds = 59;
   Frame("game");
   Settings().Background = 2;
-  NewGame();
+  TheMatch().NewGame();
   Frame("game_town");
   Scene().overlayKind = OverlayKind::ContinueWindow;
   Scene().OverlayHover = 2;
@@ -343,18 +343,18 @@ TEST_P(SceneGlRenderTest, EveryScreenForTheEye) {
   Game().PromotionChoice = 4;
   Frame("promotion_chooser");
   Game().turnState = TurnState::kPlayerMove;
-  ShowHelp();
+  ShowHelp(TheScene());
   Frame("help");
-  ShowCredits();
+  ShowCredits(TheScene());
   Scene().CreditsScroll = {40, 0};
   Frame("credits");
-  BackToMenu();
+  BackToMenu(TheScene());
   Scene().OverlayHover = 1;
   Frame("title_menu");
-  ShowOptions();
+  ShowOptions(TheScene());
   Scene().OverlayHover = 3;
   Frame("options");
-  AskQuit();
+  AskQuit(TheScene());
   Scene().OverlayHover = 2;
   Frame("quit_confirm");
 }

@@ -29,11 +29,11 @@ class SceneRenderTest : public testing::SceneTest {
     scene_.AddSceneImages();
     scene_.AddFonts();
   }
-  testing::RecordedFrame Frame() { return scene_.Render(); }
+  testing::RecordedFrame Frame() { return scene_.Render(TheScene()); }
   // A game on the game screen with the pieces given, the player to move.
   void GameWith(std::initializer_list<testing::Placed> pieces, Army side = 1) {
-    StartGame();
-    testing::SetUpBoard(pieces, side);
+    StartGame(TheScene());
+    SetUpBoard(pieces, side);
   }
 
   testing::RecordingScene scene_;
@@ -68,7 +68,7 @@ TEST_F(SceneRenderTest, TitleShowsTheCarouselOnlyAfterTheFirstTick) {
   EXPECT_TRUE(frame.SpritesOf("piece_1").empty());
   EXPECT_TRUE(HasShadowedText(frame, "v. 1.01a", 1, 975, 750, 0xFF333333u, 0xFFFFFFFFu));
 
-  AnimateScene();
+  AnimateScene(Scene());
   frame = Frame();
   const auto ring = frame.SpritesOf("piece_1");
   ASSERT_EQ(ring.size(), 12u);
@@ -205,8 +205,8 @@ TEST_F(SceneRenderTest, FiguresStandOnTheirAnchorsNearerOnesLater) {
 
   // The town background moves the board by (13, 73).
   Settings().Background = 2;
-  NewGame();
-  testing::SetUpBoard({{"h1", 6}}, 1);
+  TheMatch().NewGame();
+  SetUpBoard({{"h1", 6}}, 1);
   const auto moved = Frame().SpritesOf("vellara_piece_2");
   ASSERT_EQ(moved.size(), 1u);
   // Centre (505, 650), row scale 0.6065: the anchor (35, 173) becomes (21, 105).
@@ -245,7 +245,7 @@ TEST_F(SceneRenderTest, SelectedSquarePillarsPulseAndAMissedSquareShowsACross) {
 
   // A square the pawn cannot reach: a white cross between its corners.
   MoveTo(SquareCentre(Sq("a5")));
-  ASSERT_EQ(Game().HoverSquare, Sq("a5"));
+  ASSERT_EQ(Scene().HoverSquare, Sq("a5"));
   frame = Frame();
   const auto cross = frame.PointsWithEffect(1284);
   ASSERT_FALSE(cross.empty());
@@ -309,7 +309,7 @@ TEST_F(SceneRenderTest, ClassicBoardInBothOrientations) {
     EXPECT_EQ(board[0].pattern, c.boardPattern);
     EXPECT_EQ(board[0].x, 10);
     EXPECT_EQ(board[0].y, 64);
-    EXPECT_EQ(board[0].width, 54);  // 200 x 0.27
+    EXPECT_EQ(board[0].width, 216);  // 800 x 0.27
     const auto pieces = frame.SpritesOf("piece_2");
     ASSERT_EQ(pieces.size(), 3u);
     const int patterns[] = {9, 3, 5};
@@ -339,9 +339,9 @@ TEST_F(SceneRenderTest, PortraitIconAndNameOfThePickedPiece) {
   const auto portrait = frame.SpritesOf("vellara_piece_1");
   ASSERT_EQ(portrait.size(), 1u);
   EXPECT_EQ(portrait[0].pattern, 5);
-  EXPECT_EQ(portrait[0].x, 717);  // 834 - [35 x 3.33]
-  EXPECT_EQ(portrait[0].y, 56);   // 632 - [173 x 3.33]
-  EXPECT_EQ(portrait[0].width, 240);
+  EXPECT_EQ(portrait[0].x, 717);      // 834 - [35 x 3.33]
+  EXPECT_EQ(portrait[0].y, 56);       // 632 - [173 x 3.33]
+  EXPECT_EQ(portrait[0].width, 384);  // 64 x 6
   const auto icons = frame.SpritesOf("piece_1");
   ASSERT_EQ(icons.size(), 2u);
   EXPECT_EQ(icons[0].x, 631);
@@ -362,7 +362,7 @@ TEST_F(SceneRenderTest, SlidingPieceFollowsItsPixel) {
   PlayerMove(Sq("e2"), Sq("e4"));  // lands; now start another slide by hand
   Game().SlideRunning = true;
   Game().ArrivalPiece = -1;
-  Game().SlidePixel = {400, 400};
+  Scene().slide.SlidePixel = {400, 400};
   const auto figures = Frame().SpritesOf("vellara_piece_2");
   ASSERT_FALSE(figures.empty());
   EXPECT_EQ(figures.back().pattern, 6);
@@ -395,14 +395,15 @@ TEST_F(SceneRenderTest, GhostsStandAmongTheFiguresAndTheirMarkersOverThem) {
   // The line a2-a4, Ke8-e7, published for this board.
   PublishedVariant line{Board().Squares, Board().SideToMove, {}};
   for (auto [from, to] : {std::pair{"a2", "a4"}, std::pair{"e8", "e7"}}) {
-    const auto move = testing::FindMove(testing::Sq(from), testing::Sq(to));
+    const auto move = FindMove(testing::Sq(from), testing::Sq(to));
     ASSERT_TRUE(move) << from << to;
     line.moves.push_back(*move);
-    SetSquare(testing::Sq(to), GetSquare(testing::Sq(from)));  // the next ply's board
-    SetSquare(testing::Sq(from), 0);
-    SetSideToMove(static_cast<Army>(-Board().SideToMove));
+    TheMatch().SetSquare(testing::Sq(to),
+                         TheMatch().GetSquare(testing::Sq(from)));  // the next ply's board
+    TheMatch().SetSquare(testing::Sq(from), 0);
+    TheMatch().SetSideToMove(static_cast<Army>(-Board().SideToMove));
   }
-  testing::SetUpBoard({{"e1", 6}, {"e8", -6}, {"a2", 1}}, kBlondes);
+  SetUpBoard({{"e1", 6}, {"e8", -6}, {"a2", 1}}, kBlondes);
   analysis.variantText = "a4 Ke7  +0";
   analysis.variant = line;
   EXPECT_EQ(Frame().SpritesOf("vellara_piece_2").size(), 3u);  // "Best Variant" is "No"
@@ -476,8 +477,8 @@ TEST_F(SceneRenderTest, ThePromotionChooserShowsOnlyOnTheGameScreen) {
   PlayerMove(Sq("g7"), Sq("g8"));
   ASSERT_EQ(Game().turnState, TurnState::kChoosePromotion);
   EXPECT_EQ(chooserBoxes(Frame()), 4);
-  for (void (*away)() : {BackToMenu, ShowHelp, ShowCredits, ShowOptions, AskQuit}) {
-    away();
+  for (void (*away)(vellara::Scene&) : {BackToMenu, ShowHelp, ShowCredits, ShowOptions, AskQuit}) {
+    away(TheScene());
     EXPECT_EQ(chooserBoxes(Frame()), 0) << static_cast<int>(Scene().screenMode);
   }
   // The choice is still pending for the game screen.
@@ -489,7 +490,7 @@ TEST_F(SceneRenderTest, ThePromotionChooserShowsOnlyOnTheGameScreen) {
 
 TEST_F(SceneRenderTest, HelpTipsAndOptionLabelsReadAsWritten) {
   struct Case {
-    void (*show)();
+    void (*show)(vellara::Scene&);
     const char* text;
     float x, y;
   };
@@ -518,17 +519,17 @@ TEST_F(SceneRenderTest, HelpTipsAndOptionLabelsReadAsWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    c.show();
+    c.show(TheScene());
     const auto runs = Frame().TextsEqual(c.text);
     EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const auto& run) {
       return run.font == 2 && run.x == c.x && run.y == c.y;
     }));
-    BackToMenu();
+    BackToMenu(TheScene());
   }
 }
 
 TEST_F(SceneRenderTest, DialogWindowsAndTheirHoveredButtons) {
-  AskQuit();
+  AskQuit(TheScene());
   Scene().OverlayHover = 2;
   auto frame = Frame();
   ASSERT_EQ(frame.SpritesOf("window_1").size(), 1u);
@@ -544,7 +545,7 @@ TEST_F(SceneRenderTest, DialogWindowsAndTheirHoveredButtons) {
   EXPECT_EQ(frame.rects[1].colour, 0xFFFFFFFFu);
   EXPECT_EQ(frame.rects[1].effect, 65796u);
 
-  StartGame();
+  StartGame(TheScene());
   Scene().overlayKind = OverlayKind::ContinueWindow;
   Scene().OverlayHover = 0;
   frame = Frame();
@@ -555,7 +556,7 @@ TEST_F(SceneRenderTest, DialogWindowsAndTheirHoveredButtons) {
 }
 
 TEST_F(SceneRenderTest, OptionsWindowLabelsAndValues) {
-  ShowOptions();
+  ShowOptions(TheScene());
   Scene().OverlayHover = 3;
   const auto frame = Frame();
   ASSERT_FALSE(frame.rects.empty());
@@ -577,7 +578,7 @@ TEST_F(SceneRenderTest, OptionsWindowLabelsAndValues) {
 }
 
 TEST_F(SceneRenderTest, HelpAndCreditsScreens) {
-  ShowHelp();
+  ShowHelp(TheScene());
   auto frame = Frame();
   EXPECT_EQ(frame.sprites.front().pattern, 1);
   const auto buttons = frame.SpritesOf("button");
@@ -588,7 +589,7 @@ TEST_F(SceneRenderTest, HelpAndCreditsScreens) {
   EXPECT_TRUE(HasShadowedText(frame, "Back to Main Menu", 2, 130, 672, 0xFF000000u, 0xFFDEDEDEu));
   EXPECT_TRUE(HasShadowedText(frame, "Back to Menu", 2, 885, 726, 0xFF000000u, 0xFFF3BF00u));
 
-  ShowCredits();
+  ShowCredits(TheScene());
   EXPECT_TRUE(Frame().texts.size() == 2);  // only "Back to Menu" before line 1 rises
   Scene().CreditsScroll = {2, 5};
   frame = Frame();
@@ -612,27 +613,28 @@ TEST_F(SceneRenderTest, MissingImagesPatternsAndFontsAreSkipped) {
   Settings().BestVariant = 1;
   Game().PickedPiece = 6;
   struct Step {
-    void (*enter)();
+    void (*enter)(vellara::Scene&);
   };
-  const Step steps[] = {{[] {}},
-                        {[] { Game().turnState = TurnState::kChoosePromotion; }},
-                        {[] { Scene().overlayKind = OverlayKind::ContinueWindow; }},
-                        {ShowHelp},
-                        {ShowCredits},
-                        {ShowOptions},
-                        {AskQuit},
-                        {BackToMenu}};
+  const Step steps[] = {
+      {[](vellara::Scene&) {}},
+      {[](vellara::Scene& scene) { scene.Game().Turn().turnState = TurnState::kChoosePromotion; }},
+      {[](vellara::Scene& scene) { scene.View().overlayKind = OverlayKind::ContinueWindow; }},
+      {ShowHelp},
+      {ShowCredits},
+      {ShowOptions},
+      {AskQuit},
+      {BackToMenu}};
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(i);
-    steps[i].enter();
-    AnimateScene();
-    const auto none = empty.Render();
+    steps[i].enter(TheScene());
+    AnimateScene(Scene());
+    const auto none = empty.Render(TheScene());
     EXPECT_TRUE(none.sprites.empty());
     EXPECT_TRUE(none.texts.empty());
-    const auto few = sparse.Render();
+    const auto few = sparse.Render(TheScene());
     for (const auto& s : few.sprites) EXPECT_LT(s.pattern, 3);
     for (const auto& t : few.texts) EXPECT_LT(t.font, 2);
-    EXPECT_TRUE(noCanvas.Render().texts.empty());
+    EXPECT_TRUE(noCanvas.Render(TheScene()).texts.empty());
   }
 }
 

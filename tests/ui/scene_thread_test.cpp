@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -12,7 +13,6 @@
 #include "engine/analysis.h"
 #include "engine/position.h"
 #include "game/board.h"
-#include "game/clock.h"
 #include "game/levels.h"
 #include "game/settings.h"
 #include "game/turn.h"
@@ -26,9 +26,9 @@ namespace vellara {
 namespace {
 
 // Polls until the analysis has published a move for the board, at most five seconds.
-bool WaitForPublishedMove() {
+bool WaitForPublishedMove(Analysis& analysis) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!Analysis::Instance().EngineBestMove()) {
+  while (!analysis.EngineBestMove()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -36,9 +36,9 @@ bool WaitForPublishedMove() {
 }
 
 // Polls until the analysis has published `text`, at most five seconds.
-bool WaitForText(const std::string& text) {
+bool WaitForText(Analysis& analysis, const std::string& text) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (Analysis::Instance().EngineVariantText() != text) {
+  while (analysis.EngineVariantText() != text) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -62,18 +62,21 @@ BoardSnapshot After(const BoardSnapshot& board, const EngineMove& move, Army sid
 }
 
 // The player's choice: a mate if there is one, else the biggest capture, else any move.
-EngineMove ChooseMove(std::mt19937& random) {
-  static EnginePosition position;
-  static EnginePosition reply;
-  const Army side = Board().SideToMove;
-  LoadPosition(position, Board().Squares, side);
+EngineMove ChooseMove(const Match& match, std::mt19937& random) {
+  const auto ownedPosition = std::make_unique<EnginePosition>();
+  const auto ownedReply = std::make_unique<EnginePosition>();
+  EnginePosition& position = *ownedPosition;
+  EnginePosition& reply = *ownedReply;
+  const Army side = match.Board().SideToMove;
+  LoadPosition(position, match.Board().Squares, side, match.Rule());
   std::vector<EngineMove> moves;
   for (int i = 0; i < MoveCount(position); ++i) moves.push_back(MoveAt(position, i));
   EXPECT_FALSE(moves.empty());
   EngineMove best = moves[random() % moves.size()];
   int bestScore = 0;
   for (const EngineMove& m : moves) {
-    LoadPosition(reply, After(Board().Squares, m, side), static_cast<Army>(-side));
+    LoadPosition(reply, After(match.Board().Squares, m, side), static_cast<Army>(-side),
+                 match.Rule());
     const int score = reply.State == kCheckmate ? 100 : m.captured * 10 + (m.special ? 5 : 0);
     if (score > bestScore) {
       bestScore = score;
@@ -89,7 +92,7 @@ class SceneThreadTest : public testing::SceneTest {
 
   // The player's move through the handlers, with the promotion chooser when it opens.
   void PlayersTurn(std::mt19937& random) {
-    const EngineMove move = ChooseMove(random);
+    const EngineMove move = ChooseMove(TheMatch(), random);
     ClickSquare(CellToSquare(move.from));
     ASSERT_EQ(Game().SelectedSquare, CellToSquare(move.from));
     ClickSquare(CellToSquare(move.to));
@@ -102,8 +105,8 @@ class SceneThreadTest : public testing::SceneTest {
   }
 
   void ComputersTurn() {
-    ASSERT_TRUE(WaitForPublishedMove());
-    Seconds(MoveTimeLimit());
+    ASSERT_TRUE(WaitForPublishedMove(Engine()));
+    Seconds(TheMatch().MoveTimeLimit());
     ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
     FinishSlides();
   }
@@ -126,18 +129,18 @@ TEST_F(SceneThreadTest, ACompleteGameFromPlayGameToRematch) {
     if (HasFatalFailure()) return;
     ++halfMoves;
     if (!Game().SlideRunning && Game().turnState != TurnState::kChoosePromotion) {
-      ASSERT_EQ(Board().Squares, testing::ReplayedHistory());
+      ASSERT_EQ(Board().Squares, ReplayedHistory());
     }
   }
   ASSERT_EQ(Game().turnState, TurnState::kGameOver) << halfMoves;
   EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
-  EXPECT_NE(Analysis::Instance().GameBoardState(), kPlayOn);
-  EXPECT_EQ(StatusText().rfind("Game Over. ", 0), 0u);
-  const bool mate = Analysis::Instance().GameBoardState() == kCheckmate;
+  EXPECT_NE(TheMatch().BoardState(), kPlayOn);
+  EXPECT_EQ(StatusText(TheMatch()).rfind("Game Over. ", 0), 0u);
+  const bool mate = TheMatch().BoardState() == kCheckmate;
   // The end's analysis runs for the best-variant line only: on at once when it is chosen.
-  BestVariantSwitch();
-  EXPECT_TRUE(WaitForText(mate ? "Mate" : "Draw"));
-  BestVariantSwitch();
+  TheMatch().BestVariantSwitch();
+  EXPECT_TRUE(WaitForText(Engine(), mate ? "Mate" : "Draw"));
+  TheMatch().BestVariantSwitch();
   EXPECT_EQ(std::count(audio.effects.begin(), audio.effects.end(), 7), mate ? 1 : 0);
   // The computer's moves sounded 4 or 6 as they started.
   EXPECT_GT(std::count(audio.effects.begin(), audio.effects.end(), 6) +
@@ -174,21 +177,21 @@ TEST_F(SceneThreadTest, TakeBackHandsThePlayerTheComputersArmy) {
   EXPECT_EQ(Board().Squares, kStartSnapshot);
   for (int i = 0; i < 3; ++i) ClickToolbar(8);
   EXPECT_EQ(History().Current, 3);
-  EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
 TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
   std::mt19937 random(5);
   StartFromMenu();
-  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());  // nobody needs one on the player's turn
-  CycleDifficulty();                                     // "Easy"
+  EXPECT_FALSE(Engine().AnalysisRunning());  // nobody needs one on the player's turn
+  CycleDifficulty(Settings());               // "Easy"
   PlayersTurn(random);
   ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!Analysis::Instance().AnalysisFinished() && std::chrono::steady_clock::now() < deadline)
+  while (!Engine().AnalysisFinished() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(Analysis::Instance().AnalysisFinished());
-  EXPECT_EQ(Analysis::Instance().CompletedAnalysisSteps(), kLevelSteps[0]);
+  ASSERT_TRUE(Engine().AnalysisFinished());
+  EXPECT_EQ(Engine().CompletedAnalysisSteps(), kLevelSteps[0]);
   int ticks = 0;
   while (Game().turnState == TurnState::kComputerThinking && ticks < kLevelCeilingTicks) {
     TimerProcess();
@@ -197,14 +200,14 @@ TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
   EXPECT_EQ(ticks, kMinimumThinkingTicks);
   ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
-  EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
-  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
+  EXPECT_FALSE(Engine().AnalysisRunning());
   // The best variant brings the player's analysis at once, and takes it away again.
-  BestVariantSwitch();
-  EXPECT_TRUE(Analysis::Instance().AnalysisRunning());
-  EXPECT_TRUE(WaitForPublishedMove());
-  BestVariantSwitch();
-  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
+  TheMatch().BestVariantSwitch();
+  EXPECT_TRUE(Engine().AnalysisRunning());
+  EXPECT_TRUE(WaitForPublishedMove(Engine()));
+  TheMatch().BestVariantSwitch();
+  EXPECT_FALSE(Engine().AnalysisRunning());
 }
 
 TEST_F(SceneThreadTest, SoakOfRandomInput) {
@@ -225,8 +228,7 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
     }
     if (game % 2 == 1) {
       // An endgame, so that games also end under random input.
-      testing::SetUpBoard({{"e1", 6}, {"d1", 5}, {"a1", 4}, {"h1", 4}, {"e8", -6}, {"b7", -1}},
-                          kBlondes);
+      SetUpBoard({{"e1", 6}, {"d1", 5}, {"a1", 4}, {"h1", 4}, {"e8", -6}, {"b7", -1}}, kBlondes);
       Scene().overlayKind = OverlayKind::NoOverlay;
       startBoard = Board().Squares;
       startSide = kBlondes;
@@ -249,7 +251,7 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
       } else if (kind < 4) {
         if (Game().turnState == TurnState::kPlayerMove && !Game().SlideRunning &&
             Scene().overlayKind == OverlayKind::NoOverlay && pick(3) > 0) {
-          const EngineMove move = ChooseMove(random);
+          const EngineMove move = ChooseMove(TheMatch(), random);
           ClickSquare(CellToSquare(move.from));
           ClickSquare(CellToSquare(move.to));
         } else {
@@ -272,7 +274,7 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
       } else {
         const bool thinking = Game().turnState == TurnState::kComputerThinking;
         if (thinking) {
-          ASSERT_TRUE(WaitForPublishedMove());
+          ASSERT_TRUE(WaitForPublishedMove(Engine()));
         }
         Seconds(1 + pick(3));
         if (thinking && Game().turnState == TurnState::kComputerSlides) ++computerMoves;
@@ -288,15 +290,15 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
           startSide = Board().SideToMove;
           startBoard = Board().Squares;
         }
-        ASSERT_EQ(Board().Squares, testing::ReplayedHistory(startBoard)) << game << ":" << event;
+        ASSERT_EQ(Board().Squares, ReplayedHistory(startBoard)) << game << ":" << event;
         const Army expected = History().Current % 2 == 0 ? startSide : -startSide;
         ASSERT_EQ(Board().SideToMove, expected) << game << ":" << event;
       }
       if (g.turnState == TurnState::kGameOver) {
-        ASSERT_NE(Analysis::Instance().GameBoardState(), kPlayOn);
+        ASSERT_NE(TheMatch().BoardState(), kPlayOn);
       }
       if (g.turnState == TurnState::kComputerThinking) {
-        ASSERT_EQ(Analysis::Instance().GameBoardState(), kPlayOn);
+        ASSERT_EQ(TheMatch().BoardState(), kPlayOn);
       }
       if (g.turnState == TurnState::kComputerSlides) {
         ASSERT_TRUE(g.SlideRunning);
@@ -309,8 +311,8 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
   EXPECT_GT(playerMoves, 20);
   EXPECT_GT(computerMoves, 20);
   EXPECT_GT(gamesOver, 0);
-  SceneClose();
-  EXPECT_FALSE(Analysis::Instance().AnalysisRunning());
+  TheScene().SceneClose();
+  EXPECT_FALSE(Engine().AnalysisRunning());
 }
 
 }  // namespace

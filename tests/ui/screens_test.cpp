@@ -25,7 +25,7 @@ TEST_F(ScreensTest, StartUpShowsTheTitleWithTheMenuAndTheTitleTheme) {
 
 TEST_F(ScreensTest, ScreenActionsAndTheirMusic) {
   struct Case {
-    void (*action)();
+    void (*action)(vellara::Scene&);
     ScreenMode screen;
     OverlayKind overlay;
     std::vector<int> tracks;
@@ -46,7 +46,7 @@ TEST_F(ScreensTest, ScreenActionsAndTheirMusic) {
     SCOPED_TRACE(i);
     audio.Clear();
     Scene().OverlayHover = 3;
-    cases[i].action();
+    cases[i].action(TheScene());
     EXPECT_EQ(Scene().screenMode, cases[i].screen);
     EXPECT_EQ(Scene().overlayKind, cases[i].overlay);
     EXPECT_EQ(Scene().OverlayHover, 0);
@@ -55,13 +55,13 @@ TEST_F(ScreensTest, ScreenActionsAndTheirMusic) {
 }
 
 TEST_F(ScreensTest, BackToMenuLeavesTheGameRunning) {
-  StartGame();
+  StartGame(TheScene());
   PlayerMove(testing::Sq("e2"), testing::Sq("e4"));
-  BackToMenu();
+  BackToMenu(TheScene());
   EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   Seconds(3);
   EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
-  StartGame();  // a new game, not the interrupted one
+  StartGame(TheScene());  // a new game, not the interrupted one
   EXPECT_EQ(Board().Squares, kStartSnapshot);
   EXPECT_FALSE(Game().SlideRunning);
 }
@@ -69,7 +69,7 @@ TEST_F(ScreensTest, BackToMenuLeavesTheGameRunning) {
 TEST_F(ScreensTest, AGameThatEndsAwayFromTheBoardKeepsEveryScreensWayOut) {
   struct Case {
     const char* name;
-    void (*away)();
+    void (*away)(vellara::Scene&);
     ScreenMode screen;
     OverlayKind overlay;
   };
@@ -82,21 +82,21 @@ TEST_F(ScreensTest, AGameThatEndsAwayFromTheBoardKeepsEveryScreensWayOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartGame();
+    StartGame(TheScene());
     // The computer mates on the back rank as soon as its time is up.
-    testing::SetUpBoard({{"g1", 6},
-                         {"f2", 1},
-                         {"g2", 1},
-                         {"h2", 1},
-                         {"b2", 1},
-                         {"h8", -6},
-                         {"a8", -4},
-                         {"g7", -1},
-                         {"h7", -1}},
-                        kBlondes);
+    SetUpBoard({{"g1", 6},
+                {"f2", 1},
+                {"g2", 1},
+                {"h2", 1},
+                {"b2", 1},
+                {"h8", -6},
+                {"a8", -4},
+                {"g7", -1},
+                {"h7", -1}},
+               kBlondes);
     PlayerMove(testing::Sq("b2"), testing::Sq("b3"));
-    c.away();
-    analysis.scripted = testing::FindMove(testing::Sq("a8"), testing::Sq("a1"));
+    c.away(TheScene());
+    analysis.scripted = FindMove(testing::Sq("a8"), testing::Sq("a1"));
     ASSERT_TRUE(analysis.scripted);
     audio.Clear();
     Seconds(3);
@@ -108,18 +108,18 @@ TEST_F(ScreensTest, AGameThatEndsAwayFromTheBoardKeepsEveryScreensWayOut) {
     // The end-of-game window waits for the game screen.
     Scene().screenMode = ScreenMode::Game;
     Scene().overlayKind = OverlayKind::NoOverlay;
-    ShowPendingEndWindow();
+    ShowPendingEndWindow(TheScene());
     EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
   }
 }
 
 TEST_F(ScreensTest, HelpAndCreditsLeaveByEscOrTheirButton) {
-  for (void (*show)() : {ShowHelp, ShowCredits}) {
-    show();
+  for (void (*show)(vellara::Scene&) : {ShowHelp, ShowCredits}) {
+    show(TheScene());
     FormKeyPress(kEscapeKey);
     EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
     EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
-    show();
+    show(TheScene());
     ClickOverlayRow(1);
     EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
     EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
@@ -127,11 +127,11 @@ TEST_F(ScreensTest, HelpAndCreditsLeaveByEscOrTheirButton) {
 }
 
 TEST_F(ScreensTest, ShowCreditsStartsFromTheFirstLine) {
-  ShowCredits();
-  for (int i = 0; i < 600; ++i) AnimateScene();
+  ShowCredits(TheScene());
+  for (int i = 0; i < 600; ++i) AnimateScene(Scene());
   EXPECT_GT(Scene().CreditsScroll.Line, 1);
-  BackToMenu();
-  ShowCredits();
+  BackToMenu(TheScene());
+  ShowCredits(TheScene());
   EXPECT_EQ(Scene().CreditsScroll.Line, 1);
   EXPECT_EQ(Scene().CreditsScroll.Offset, 0);
 }
@@ -139,47 +139,47 @@ TEST_F(ScreensTest, ShowCreditsStartsFromTheFirstLine) {
 TEST_F(ScreensTest, PlayMusicStopsThePlayingTrackFirst) {
   ASSERT_TRUE(audio.playing);
   audio.Clear();
-  PlayMusic(kTitleTrack);
+  TheScene().Cues().PlayMusic(kTitleTrack);
   EXPECT_EQ(audio.stops, 1);
   EXPECT_EQ(audio.tracks, std::vector<int>{1});
-  PlayMusic(3);  // no such track
+  TheScene().Cues().PlayMusic(3);  // no such track
   EXPECT_EQ(audio.tracks, std::vector<int>{1});
 }
 
 TEST_F(ScreensTest, MusicSwitchStopsAndStaysOffUntilTheNextScreenChange) {
   audio.Clear();
-  MusicSwitch();
+  MusicSwitch(Settings(), TheScene().Cues());
   EXPECT_EQ(Settings().Music, 2);
   EXPECT_EQ(audio.stops, 1);
   EXPECT_FALSE(audio.playing);
-  StartGame();
-  BackToMenu();
+  StartGame(TheScene());
+  BackToMenu(TheScene());
   EXPECT_TRUE(audio.tracks.empty());
-  MusicSwitch();
+  MusicSwitch(Settings(), TheScene().Cues());
   EXPECT_TRUE(audio.tracks.empty());
-  ShowOptions();
+  ShowOptions(TheScene());
   EXPECT_TRUE(audio.tracks.empty());
-  StartGame();
+  StartGame(TheScene());
   EXPECT_EQ(audio.tracks, std::vector<int>{2});
 }
 
 TEST_F(ScreensTest, CuesAreGatedBySoundEffects) {
   audio.Clear();
-  for (int n = 0; n <= 8; ++n) PlayCue(n);
+  for (int n = 0; n <= 8; ++n) TheScene().Cues().PlayCue(n);
   EXPECT_EQ(audio.effects, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
   audio.Clear();
-  CycleSoundEffects();
-  for (int n = 1; n <= 7; ++n) PlayCue(n);
+  CycleSoundEffects(Settings());
+  for (int n = 1; n <= 7; ++n) TheScene().Cues().PlayCue(n);
   EXPECT_TRUE(audio.effects.empty());
 }
 
 TEST_F(ScreensTest, AFailingAudioOutputLeavesTheGameGoing) {
   audio.failing = true;
   audio.Clear();
-  PlayCue(3);
-  PlayMusic(kMainTrack);
-  MusicSwitch();
-  StartGame();
+  TheScene().Cues().PlayCue(3);
+  TheScene().Cues().PlayMusic(kMainTrack);
+  MusicSwitch(Settings(), TheScene().Cues());
+  StartGame(TheScene());
   EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
   EXPECT_TRUE(audio.effects.empty());
   EXPECT_TRUE(audio.tracks.empty());
@@ -187,21 +187,18 @@ TEST_F(ScreensTest, AFailingAudioOutputLeavesTheGameGoing) {
 }
 
 TEST_F(ScreensTest, WithoutAnAudioOutputTheGameGoesOnSilently) {
-  SetGameAudio(nullptr);
-  PlayCue(3);
-  StartGame();
-  PlayerMove(testing::Sq("e2"), testing::Sq("e4"));
-  MusicSwitch();  // the switch still switches
-  StopMusicPlaying();
-  EXPECT_EQ(Settings().Music, 2);
-  EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
-  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
-  // An output installed later hears only what comes after it: nothing was kept back.
-  SetGameAudio(&audio);
-  MusicSwitch();
-  BackToMenu();
+  testing::MatchAndScene silent(analysis, timer, nullptr, nullptr, nullptr);
+  vellara::Scene& scene = silent.scene;
+  scene.Cues().PlayCue(3);
+  StartGame(scene);
+  FormMouseMove(scene, 0, 0);
+  MusicSwitch(silent.match.Settings(), scene.Cues());  // the switch still switches
+  scene.Cues().StopMusicPlaying();
+  scene.EndApplication();  // nobody to ask: nothing happens
+  EXPECT_EQ(silent.match.Settings().Music, 2);
+  EXPECT_EQ(scene.View().screenMode, ScreenMode::Game);
+  EXPECT_EQ(silent.match.Turn().turnState, TurnState::kPlayerMove);
   EXPECT_TRUE(audio.effects.empty());
-  EXPECT_EQ(audio.tracks, (std::vector<int>{1, 1}));  // start-up's, then the menu's
 }
 
 }  // namespace

@@ -12,15 +12,15 @@ namespace {
 class StatusTextTest : public testing::SceneTest {};
 
 TEST_F(StatusTextTest, EndTextByResultAndSide) {
-  testing::SetUpBoard({{"g1", 6}, {"a8", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}}, kBrunettes);
+  SetUpBoard({{"g1", 6}, {"a8", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}}, kBrunettes);
   Game().turnState = TurnState::kGameOver;
-  EXPECT_EQ(EndText(), "Game Over. Blondes wins");
-  testing::SetUpBoard({{"g8", -6}, {"a1", -4}, {"h1", 6}, {"g2", 1}, {"h2", 1}}, kBlondes);
+  EXPECT_EQ(EndText(TheMatch()), "Game Over. Blondes wins");
+  SetUpBoard({{"g8", -6}, {"a1", -4}, {"h1", 6}, {"g2", 1}, {"h2", 1}}, kBlondes);
   Game().turnState = TurnState::kGameOver;
-  EXPECT_EQ(StatusText(), "Game Over. Brunettes wins");
-  testing::SetUpBoard({{"e1", 6}, {"h8", -6}}, kBlondes);
+  EXPECT_EQ(StatusText(TheMatch()), "Game Over. Brunettes wins");
+  SetUpBoard({{"e1", 6}, {"h8", -6}}, kBlondes);
   Game().turnState = TurnState::kGameOver;
-  EXPECT_EQ(StatusText(), "Game Over. Draw");
+  EXPECT_EQ(StatusText(TheMatch()), "Game Over. Draw");
 }
 
 TEST_F(StatusTextTest, StatusLineByTurn) {
@@ -32,7 +32,7 @@ TEST_F(StatusTextTest, StatusLineByTurn) {
       {TurnState::kChoosePromotion, "Please select piece"}};
   for (const auto& [turn, text] : cases) {
     Game().turnState = turn;
-    EXPECT_EQ(StatusText(), text);
+    EXPECT_EQ(StatusText(TheMatch()), text);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "synthetic_content.h"
 
+#include "scene_images.h"
+
 #include <fstream>
 #include <vector>
 
@@ -8,22 +10,6 @@
 
 namespace vellara::testing {
 namespace {
-
-struct Image {
-  const char* name;
-  int patterns, width, height;
-};
-// At sizes near the real ones, so positions and scales read as in the game.
-constexpr Image kImages[] = {{"ground", 4, 1024, 768},
-                             {"piece_1", 12, 60, 60},
-                             {"piece_2", 12, 90, 90},
-                             {"vellara_piece_1", 12, 64, 128},
-                             {"vellara_piece_2", 12, 100, 200},
-                             {"classic", 4, 800, 800},
-                             {"timer", 2, 170, 40},
-                             {"button", 11, 44, 43},
-                             {"window_1", 1, 450, 200},
-                             {"cursor", 1, 16, 16}};
 
 constexpr int kGlyphW = 6, kGlyphH = 10, kGlyphs = 95;  // ' '..'~'
 
@@ -39,7 +25,7 @@ ImageRecordHead HeadFor(int patterns, int width, int height, int perTexture) {
   return h;
 }
 
-std::vector<std::uint8_t> ImageRecord(const Image& image) {
+std::vector<std::uint8_t> ImageRecord(const SceneImageSpec& image) {
   // One pattern per texture keeps every texture within a small size.
   const ImageRecordHead h = HeadFor(image.patterns, image.width, image.height, 1);
   std::vector<std::vector<std::uint32_t>> textures;
@@ -80,7 +66,7 @@ bool WriteSyntheticContent(const std::string& folder) {
   std::vector<PackEntry> entries;
   std::string def =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<vellara>\n  <group name=\"Content\">\n";
-  for (const Image& image : kImages) {
+  for (const SceneImageSpec& image : kSceneImages) {
     entries.push_back({image.name, 1, ImageRecord(image), true});
     def += std::string("    <image name=\"") + image.name + "\" source=\"vellara.dat\" key=\"" +
            image.name + "\"/>\n";

@@ -11,29 +11,29 @@ namespace vellara {
 namespace {
 
 TEST(TextsTest, OptionValuesFollowTheSettings) {
-  DefaultSettings();
+  GameSettings settings;
   const char* expected[] = {"Blondes", "Time Limit", "3 sec/move", "No", "Fortress",
                             "None",    "Yes",        "Yes",        "No"};
-  for (int row = 1; row <= 9; ++row) EXPECT_EQ(OptionValueText(row), expected[row - 1]) << row;
-  EXPECT_EQ(OptionValueText(10), "");
-  CycleDifficulty();  // Easy
-  EXPECT_EQ(OptionValueText(2), "Easy");
-  EXPECT_EQ(OptionValueText(3), "None");
-  Settings().TimeLimit = 7;
-  EXPECT_EQ(OptionValueText(3), "5 min/move");
+  for (int row = 1; row <= 9; ++row)
+    EXPECT_EQ(OptionValueText(settings, row), expected[row - 1]) << row;
+  EXPECT_EQ(OptionValueText(settings, 10), "");
+  CycleDifficulty(settings);  // Easy
+  EXPECT_EQ(OptionValueText(settings, 2), "Easy");
+  EXPECT_EQ(OptionValueText(settings, 3), "None");
+  settings.TimeLimit = 7;
+  EXPECT_EQ(OptionValueText(settings, 3), "5 min/move");
 }
 
 TEST(TextsTest, ValuesOutsideATableGiveTheEmptyText) {
-  DefaultSettings();
-  Settings().Army = 3;
-  Settings().TimeLimit = -1;
-  Settings().ClassicBoard = 0;
-  EXPECT_EQ(OptionValueText(1), "");
-  EXPECT_EQ(OptionValueText(3), "");
-  EXPECT_EQ(OptionValueText(6), "");
-  EXPECT_EQ(OptionValueText(0), "");
-  EXPECT_EQ(OptionValueText(11), "");
-  DefaultSettings();
+  GameSettings settings;
+  settings.Army = 3;
+  settings.TimeLimit = -1;
+  settings.ClassicBoard = 0;
+  EXPECT_EQ(OptionValueText(settings, 1), "");
+  EXPECT_EQ(OptionValueText(settings, 3), "");
+  EXPECT_EQ(OptionValueText(settings, 6), "");
+  EXPECT_EQ(OptionValueText(settings, 0), "");
+  EXPECT_EQ(OptionValueText(settings, 11), "");
 }
 
 TEST(TextsTest, PieceNamesBySignedCode) {

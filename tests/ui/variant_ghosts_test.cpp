@@ -83,21 +83,21 @@ class GhostsWantedTest : public testing::SceneTest {};
 
 TEST_F(GhostsWantedTest, OnlyWithBestVariantOnTheGameScreenAndNothingPickedOrSliding) {
   StartFromMenu();
-  EXPECT_FALSE(GhostsWanted());  // "Best Variant" is "No"
+  EXPECT_FALSE(GhostsWanted(TheScene()));  // "Best Variant" is "No"
   Settings().BestVariant = 1;
-  EXPECT_TRUE(GhostsWanted());
+  EXPECT_TRUE(GhostsWanted(TheScene()));
   ClickSquare(Sq("e2"));
-  EXPECT_FALSE(GhostsWanted());  // a piece is picked
+  EXPECT_FALSE(GhostsWanted(TheScene()));  // a piece is picked
   ClickSquare(Sq("e4"));
-  EXPECT_FALSE(GhostsWanted());  // its slide runs
+  EXPECT_FALSE(GhostsWanted(TheScene()));  // its slide runs
   FinishSlides();
-  EXPECT_TRUE(GhostsWanted());  // the computer thinks
+  EXPECT_TRUE(GhostsWanted(TheScene()));  // the computer thinks
   Game().turnState = TurnState::kGameOver;
-  EXPECT_FALSE(GhostsWanted());
+  EXPECT_FALSE(GhostsWanted(TheScene()));
   Game().turnState = TurnState::kPlayerMove;
-  EXPECT_TRUE(GhostsWanted());
+  EXPECT_TRUE(GhostsWanted(TheScene()));
   Scene().screenMode = ScreenMode::Help;
-  EXPECT_FALSE(GhostsWanted());
+  EXPECT_FALSE(GhostsWanted(TheScene()));
 }
 
 }  // namespace

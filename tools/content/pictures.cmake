@@ -28,8 +28,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${pic_cache} ${pic_work}
   COMMAND vellara-geometry ${pic_work}/geometry.json
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${pic_work}/geometry.json ${pic_cache}/geometry.json
-  DEPENDS ${PROJECT_SOURCE_DIR}/src/common/board_geometry.cpp
-          ${PROJECT_SOURCE_DIR}/src/common/board_geometry.h
+  DEPENDS ${PROJECT_SOURCE_DIR}/src/ui/board_geometry.cpp
+          ${PROJECT_SOURCE_DIR}/src/ui/board_geometry.h
           ${PROJECT_SOURCE_DIR}/src/ui/sprite_geometry.cpp
           ${PROJECT_SOURCE_DIR}/src/ui/sprite_geometry.h
           ${PROJECT_SOURCE_DIR}/tools/geometry/main.cpp

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,6 @@
 #include "engine/perft.h"
 #include "engine/random.h"
 #include "engine/search.h"
-#include "engine/settings_query.h"
 #include "engine/strong_bench.h"
 #include "engine/uci.h"
 
@@ -32,8 +32,9 @@ namespace {
 using namespace vellara;
 using Clock = std::chrono::steady_clock;
 
-// The program's one analysis.
-Analysis& analysis = Analysis::Instance();
+// The program's one analysis (large: on the heap).
+const std::unique_ptr<Analysis> ownedAnalysis = std::make_unique<Analysis>();
+Analysis& analysis = *ownedAnalysis;
 
 constexpr const char* kUsage =
     "usage: vellara-engine perft DEPTH [FEN|startpos] [--divide] [--vellara] [--standard]\n"
@@ -121,13 +122,6 @@ FenResult ReadPosition(const std::string& text) {
   return fen;
 }
 
-std::atomic<std::int32_t> vellaraSetting{2};
-
-void ApplyVellara(bool on) {
-  vellaraSetting.store(on ? 1 : 2);
-  BindVellaraModeSetting(&vellaraSetting);
-}
-
 // Standard chess: en passant and castling rights as the FEN gives them.
 int RunStandardPerft(int depth, const Arguments& args) {
   BoardFenResult fen = ChessBoard::FromFen(args.position, RuleSet::kStandard, args.vellara);
@@ -164,10 +158,9 @@ int RunPerft(const std::vector<std::string>& words) {
   if (args.standard) return RunStandardPerft(static_cast<int>(*depth), args);
   const FenResult fen = ReadPosition(args.position);
   if (!fen.position) return Fail(fen.error);
-  ApplyVellara(args.vellara);
-
   auto position = std::make_unique<EnginePosition>();
-  LoadPosition(*position, fen.position->snapshot, fen.position->side);
+  LoadPosition(*position, fen.position->snapshot, fen.position->side,
+               VellaraRule::Fixed(args.vellara));
   const auto start = Clock::now();
   std::uint64_t nodes = 0;
   if (args.divide) {
@@ -187,8 +180,7 @@ int RunPerft(const std::vector<std::string>& words) {
 }
 
 int RunBench() {
-  ApplyVellara(false);
-  SetFixedRandomSeed(kBenchSeed);
+  analysis.Random().SetFixedSeed(kBenchSeed);
   AlphaBeta& searcher = analysis.Searcher();
   std::uint64_t totalNodes = 0;
   std::uint64_t totalEvaluations = 0;
@@ -218,7 +210,7 @@ int RunBench() {
     totalEvaluations += counts.evaluations;
     totalSeconds += seconds;
   }
-  SetFixedRandomSeed(std::nullopt);
+  analysis.Random().SetFixedSeed(std::nullopt);
   std::printf("total: nodes %llu evaluations %llu time %.3f s nps %.0f\n",
               static_cast<unsigned long long>(totalNodes),
               static_cast<unsigned long long>(totalEvaluations), totalSeconds,
@@ -275,9 +267,8 @@ int RunAnalyse(const std::vector<std::string>& words) {
   }
   const FenResult fen = ReadPosition(args.position);
   if (!fen.position) return Fail(fen.error);
-  ApplyVellara(args.vellara);
-
-  FixedBoardProvider board(fen.position->snapshot, fen.position->side);
+  FixedBoardProvider board(fen.position->snapshot, fen.position->side,
+                           VellaraRule::Fixed(args.vellara));
   analysis.SetGameBoard(&board);
   analysis.StartAnalysis();
   const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);

@@ -3,14 +3,18 @@
 // what was put there. Only the .cpp includes SDL.
 #pragma once
 
-#include "platform/clipboard/clipboard.h"
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace vellara {
 
-class SdlClipboard final : public Clipboard {
+class SdlClipboard {
  public:
-  bool SetText(std::string_view text) override;
-  std::optional<std::string> Text() override;
+  // False when the system refused the text.
+  bool SetText(std::string_view text);
+  // nullopt when the clipboard holds no text or cannot be read.
+  std::optional<std::string> Text();
 };
 
 }  // namespace vellara

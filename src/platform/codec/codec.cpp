@@ -1,5 +1,5 @@
 // Codec backend on zlib and OpenSSL EVP.
-#include "platform/codec/codec.h"
+#include "gfx/codec.h"
 
 #include <openssl/evp.h>
 #include <zlib.h>

@@ -1,5 +1,5 @@
 // XML backend on expat.
-#include "platform/xml/xml_tags.h"
+#include "gfx/xml_tags.h"
 
 #include <expat.h>
 

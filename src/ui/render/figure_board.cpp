@@ -3,12 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "game/board.h"
-#include "game/turn.h"
+#include "game/match.h"
 #include "gfx/gfx_canvas.h"
-#include "ui/presentation.h"
 #include "ui/render/ghost_figures.h"
 #include "ui/render/render_context.h"
+#include "ui/scene.h"
 #include "ui/sprite_geometry.h"
 #include "ui/variant_ghosts.h"
 
@@ -30,13 +29,13 @@ Point Shifted(Point p, Point origin) {
 }  // namespace
 
 void DrawFigureBoard(const RenderContext& r) {
-  const GameState& game = Game();
+  const GameState& game = r.Game().Turn();
   if (game.turnState == TurnState::kPlayerMove) {
     const int selected = game.SelectedSquare;
-    const int hover = game.HoverSquare;
+    const int hover = r.View().HoverSquare;
     if (selected > 0) DrawSquareHighlight(r, selected, HighlightKind::kSelected);
     if (hover > 0 && selected > 0 && hover != selected) {
-      if (IsTarget(hover)) {
+      if (r.Game().IsTarget(hover)) {
         DrawSquareHighlight(r, hover, HighlightKind::kPlain);
       } else {
         DrawSquareCross(r, hover);
@@ -45,9 +44,9 @@ void DrawFigureBoard(const RenderContext& r) {
     if (hover > 0 && selected == 0) DrawSquareHighlight(r, hover, HighlightKind::kPlain);
   }
   // a8 to h1: nearer figures cover farther ones; the best variant's ghosts stand among them.
-  const GhostLine& ghosts = VisibleGhostLine();
+  const GhostLine& ghosts = r.SceneShown().VisibleGhostLine();
   for (int square = 1; square <= 64; ++square) {
-    const int code = GetSquare(square);
+    const int code = r.Game().GetSquare(square);
     if (code != 0 && ghosts.Fades(square)) {
       DrawFadingFigure(r, square, code);
     } else if (code != 0) {
@@ -61,15 +60,15 @@ void DrawFigureBoard(const RenderContext& r) {
 void DrawSquareHighlight(const RenderContext& r, int square, HighlightKind kind) {
   if (!OnBoard(square)) return;
   const bool selected = kind == HighlightKind::kSelected;
-  const int height = selected ? Scene().PulseHeight : 10;
+  const int height = selected ? r.View().PulseHeight : 10;
   const std::uint32_t dark = selected ? 0xFF333333u : 0xFFBBBBBBu;
   const std::uint32_t light = selected ? 0xFF00FFFFu : 0xFFFFFFFFu;
 
   const SquareCorners& c = CornersOf(square);
   // The pillars shrink with distance like the figures, measured at the unshifted top corner.
-  const int n = RoundHalfEven(RowScale(c.top.y) * height);
+  const int n = RoundHalfEven(RowScale(c.top.y, r.View().FigureScale) * height);
   if (n < 1) return;
-  const Point origin = CurrentBoardOrigin();
+  const Point origin = r.BoardOrigin();
   const std::array<Point, 4> corners = {Shifted(c.top, origin), Shifted(c.left, origin),
                                         Shifted(c.bottom, origin), Shifted(c.right, origin)};
   GfxCanvas& canvas = r.Canvas();
@@ -91,7 +90,7 @@ void DrawSquareHighlight(const RenderContext& r, int square, HighlightKind kind)
 void DrawSquareCross(const RenderContext& r, int square) {
   if (!OnBoard(square)) return;
   const SquareCorners& c = CornersOf(square);
-  const Point origin = CurrentBoardOrigin();
+  const Point origin = r.BoardOrigin();
   const Point top = Shifted(c.top, origin), bottom = Shifted(c.bottom, origin);
   const Point left = Shifted(c.left, origin), right = Shifted(c.right, origin);
   constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
@@ -106,7 +105,7 @@ void DrawSquareCross(const RenderContext& r, int square) {
 
 void DrawFigurePiece(const RenderContext& r, int square, int code) {
   if (!OnBoard(square) || code == 0) return;
-  const FigurePlacement place = PlaceFigure(code, SquareCentre(square));
+  const FigurePlacement place = PlaceFigure(code, r.SquareCentre(square), r.View().FigureScale);
   r.PatternScaled("vellara_piece_2", PiecePattern(code), place.topLeft.x, place.topLeft.y,
                   place.scale, kEffectBlend);
 }

@@ -5,20 +5,16 @@
 #include <cstdint>
 #include <string>
 
-#include "game/board.h"
-#include "game/game_analysis.h"
-#include "game/settings.h"
-#include "game/turn.h"
+#include "game/match.h"
 #include "gfx/gfx_canvas.h"
-#include "ui/sprite_geometry.h"
-#include "ui/presentation.h"
 #include "ui/render/classic_board.h"
 #include "ui/render/figure_board.h"
 #include "ui/render/move_card.h"
 #include "ui/render/render_context.h"
 #include "ui/render/screen_layers.h"
+#include "ui/scene.h"
 #include "ui/scene_render.h"
-#include "ui/status_notice.h"
+#include "ui/sprite_geometry.h"
 #include "ui/status_text.h"
 #include "ui/texts.h"
 
@@ -28,7 +24,7 @@ namespace {
 constexpr std::uint32_t kShadowGrey = 0xFF333333u;
 
 void DrawClocks(const RenderContext& r) {
-  const SceneBoard& board = Board();
+  const SceneBoard& board = r.Game().Board();
   r.Pattern("timer", 0, 664, 713, kEffectBlend);
   r.ShadowText(2, ClockText(board.BlondesSeconds), 720, 726, kShadowGrey, 0xFFFEFEFEu);
   r.Pattern("timer", 1, 844, 713, kEffectBlend);
@@ -36,21 +32,22 @@ void DrawClocks(const RenderContext& r) {
 }
 
 void DrawSlidingPiece(const RenderContext& r) {
-  const GameState& game = Game();
+  const GameState& game = r.Game().Turn();
   if (!game.SlideRunning || game.ArrivalPiece == 0) return;
-  const FigurePlacement place = PlaceFigure(game.ArrivalPiece, game.SlidePixel);
+  const FigurePlacement place =
+      PlaceFigure(game.ArrivalPiece, r.View().slide.SlidePixel, r.View().FigureScale);
   r.PatternScaled("vellara_piece_2", PiecePattern(game.ArrivalPiece), place.topLeft.x,
                   place.topLeft.y, place.scale, kEffectAdd);
 }
 
 void DrawPortrait(const RenderContext& r) {
-  const int picked = Game().PickedPiece;
+  const int picked = r.Game().Turn().PickedPiece;
   if (picked == 0) return;
   const Point anchor = PieceAnchor(picked);
   const int pattern = PiecePattern(picked);
   // The anchor offset uses a fixed factor, not the zoom: the portrait grows from there.
   r.PatternScaled("vellara_piece_1", pattern, 834 - RoundHalfEven(anchor.x * 3.33),
-                  632 - RoundHalfEven(anchor.y * 3.33), Scene().PortraitZoom, kEffectBlend);
+                  632 - RoundHalfEven(anchor.y * 3.33), r.View().PortraitZoom, kEffectBlend);
   r.PatternScaled("piece_1", pattern, 631, 11, 1.0, picked < 0 ? kEffectAdd : kEffectDarken);
   r.PatternScaled("piece_1", pattern, 630, 10, 1.0, kEffectBlend);
   if (picked > 0) {
@@ -61,8 +58,8 @@ void DrawPortrait(const RenderContext& r) {
 }
 
 void DrawToolbar(const RenderContext& r) {
-  const GameSettings& settings = Settings();
-  const int hover = Scene().ToolbarHover;
+  const GameSettings& settings = r.Game().Settings();
+  const int hover = r.View().ToolbarHover;
   // The light lies behind the buttons.
   if (hover > 0) r.FillRect(11 + 50 * (hover - 1), 11, 42, 41, 0xFF00FFFFu, kEffectCopy);
   // Slots 1 and 4 show the action they will take.
@@ -77,14 +74,15 @@ void DrawToolbar(const RenderContext& r) {
 }  // namespace
 
 void DrawGameScreen(const RenderContext& r) {
-  const GameSettings& settings = Settings();
+  const GameSettings& settings = r.Game().Settings();
   if (settings.Background == 1) r.Pattern("ground", 2, 0, 0, kEffectCopy);
   if (settings.Background == 2) r.Pattern("ground", 3, 0, 0, kEffectCopy);
   DrawClocks(r);
-  if (NoticeShown()) {
-    r.ShadowText(2, NoticeText(), 17, 726, kShadowGrey, NoticeColour());
+  if (r.SceneShown().Notice().Shown()) {
+    r.ShadowText(2, r.SceneShown().Notice().Text(), 17, 726, kShadowGrey,
+                 r.SceneShown().Notice().Colour());
   } else {
-    r.ShadowText(2, StatusText(), 17, 726, kShadowGrey, 0xFF00FFFFu);
+    r.ShadowText(2, StatusText(r.Game()), 17, 726, kShadowGrey, 0xFF00FFFFu);
   }
   DrawFigureBoard(r);
   DrawSlidingPiece(r);
@@ -92,7 +90,7 @@ void DrawGameScreen(const RenderContext& r) {
   DrawMoveCard(r);
   if (settings.ClassicBoard > 1) DrawClassicBoard(r);
   if (settings.BestVariant == 1) {
-    r.ShadowText(3, std::string(kBestVariantPrefix) + GameVariantText(), 17, 688, kShadowGrey,
+    r.ShadowText(3, std::string(kBestVariantPrefix) + r.Game().VariantText(), 17, 688, kShadowGrey,
                  0xFFFFFFFFu);
   }
   DrawToolbar(r);

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/board.h"
-#include "ui/sprite_geometry.h"
-#include "ui/presentation.h"
+#include "game/match.h"
 #include "ui/render/render_context.h"
+#include "ui/scene.h"
+#include "ui/sprite_geometry.h"
 #include "ui/variant_ghosts.h"
 
 namespace vellara {
@@ -31,34 +31,34 @@ std::uint32_t WithOpacity(double opacity) {
 }
 
 void DrawSeeThrough(const RenderContext& r, int square, int code, double opacity) {
-  const FigurePlacement place = PlaceFigure(code, SquareCentre(square));
+  const FigurePlacement place = PlaceFigure(code, r.SquareCentre(square), r.View().FigureScale);
   r.PatternTinted("vellara_piece_2", PiecePattern(code), place.topLeft.x, place.topLeft.y,
                   place.scale, WithOpacity(opacity), kEffectBlend);
 }
 
 // The pulse (1..51 and back) as an opacity from 0.25 to 0.85.
-double PulseOpacity() {
-  return 0.25 + 0.6 * (Scene().PulseHeight - 1) / 50.0;
+double PulseOpacity(const RenderContext& r) {
+  return 0.25 + 0.6 * (r.View().PulseHeight - 1) / 50.0;
 }
 
 }  // namespace
 
 void DrawFadingFigure(const RenderContext& r, int square, int code) {
-  DrawSeeThrough(r, square, code, PulseOpacity());
+  DrawSeeThrough(r, square, code, PulseOpacity(r));
 }
 
 void DrawGhostsOn(const RenderContext& r, const GhostLine& line, int square) {
   for (const Ghost& ghost : line.ghosts) {
     if (ghost.square != square) continue;
     const double opacity = GhostOpacity(ghost.ply);
-    DrawSeeThrough(r, square, ghost.code, ghost.fading ? opacity * PulseOpacity() : opacity);
+    DrawSeeThrough(r, square, ghost.code, ghost.fading ? opacity * PulseOpacity(r) : opacity);
   }
 }
 
 void DrawGhostMarkers(const RenderContext& r, const GhostLine& line) {
   for (const Ghost& ghost : line.ghosts) {
     if (!ghost.marked) continue;
-    const Point base = SquareCentre(ghost.square);
+    const Point base = r.SquareCentre(ghost.square);
     // In front of the figure's base, a little towards the viewer.
     const int cx = base.x, cy = base.y + 4;
     const bool blondes = ghost.code > 0;

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/settings_query.h"
-#include "game/turn.h"
 #include "gfx/gfx_canvas.h"
-#include "ui/sprite_geometry.h"
 #include "ui/move_diagram.h"
-#include "ui/presentation.h"
 #include "ui/render/render_context.h"
+#include "ui/scene.h"
+#include "ui/sprite_geometry.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -74,7 +72,7 @@ void DrawMark(const RenderContext& r, DiagramMark mark, int cx, int cy, int radi
 }  // namespace
 
 ScreenBox PortraitBox(const RenderContext& r) {
-  const int picked = Game().PickedPiece;
+  const int picked = r.Game().Turn().PickedPiece;
   int width = 0, height = 0;
   if (picked == 0 || !r.PatternSize("vellara_piece_1", PiecePattern(picked), width, height))
     return {};
@@ -86,8 +84,8 @@ ScreenBox PortraitBox(const RenderContext& r) {
 }
 
 ScreenBox MoveCardBox(const RenderContext& r) {
-  const int picked = Game().PickedPiece;
-  const MoveDiagram diagram = DiagramFor(picked, VellaraModeOn());
+  const int picked = r.Game().Turn().PickedPiece;
+  const MoveDiagram diagram = DiagramFor(picked, VellaraModeOn(r.Game().Settings()));
   const ScreenBox portrait = PortraitBox(r);
   if (diagram.size == 0 || portrait.width == 0) return {};
   // Below the toolbar and the icon, left of the portrait, above the board's far corner.
@@ -97,11 +95,11 @@ ScreenBox MoveCardBox(const RenderContext& r) {
 }
 
 void DrawMoveCard(const RenderContext& r) {
-  const Presentation& scene = Scene();
+  const Presentation& scene = r.View();
   if (scene.overlayKind != OverlayKind::NoOverlay || scene.PortraitZoom > 1.0) return;
   if (!PortraitBox(r).Contains(scene.MouseX, scene.MouseY)) return;
-  const int picked = Game().PickedPiece;
-  const MoveDiagram d = DiagramFor(picked, VellaraModeOn());
+  const int picked = r.Game().Turn().PickedPiece;
+  const MoveDiagram d = DiagramFor(picked, VellaraModeOn(r.Game().Settings()));
   const ScreenBox card = MoveCardBox(r);
   if (card.width == 0) return;
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "ui/presentation.h"
 #include "ui/render/render_context.h"
 #include "ui/render/screen_layers.h"
+#include "ui/scene.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -58,14 +58,15 @@ void DrawOptions(const RenderContext& r, int hover) {
     } else {
       r.Text(2, label, 60, y, back ? kSkyBlue : 0xFF223322u);
     }
-    if (!back) r.ShadowText(2, OptionValueText(row), 230, y, 0xFF888888u, kWhite);
+    if (!back)
+      r.ShadowText(2, OptionValueText(r.Game().Settings(), row), 230, y, 0xFF888888u, kWhite);
   }
 }
 
 }  // namespace
 
 void DrawOverlay(const RenderContext& r) {
-  const Presentation& scene = Scene();
+  const Presentation& scene = r.View();
   const int hover = scene.OverlayHover;
   switch (scene.overlayKind) {
     case OverlayKind::NoOverlay:

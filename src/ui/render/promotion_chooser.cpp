@@ -1,14 +1,13 @@
 #include "ui/render/promotion_chooser.h"
 
-#include "game/board.h"
-#include "game/turn.h"
+#include "game/match.h"
 #include "ui/render/render_context.h"
 
 namespace vellara {
 
 void DrawPromotionChooser(const RenderContext& r) {
-  const int choice = Game().PromotionChoice;
-  const bool blondes = Board().SideToMove == 1;
+  const int choice = r.Game().Turn().PromotionChoice;
+  const bool blondes = r.Game().Board().SideToMove == 1;
   for (int kind = 2; kind <= 5; ++kind) {
     const int y = 281 + 100 * (kind - 2);
     if (kind == choice) {

@@ -5,8 +5,25 @@
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
+#include "ui/scene.h"
 
 namespace vellara {
+
+const Presentation& RenderContext::View() const {
+  return scene_.View();
+}
+
+const Match& RenderContext::Game() const {
+  return scene_.Game();
+}
+
+Point RenderContext::BoardOrigin() const {
+  return vellara::BoardOrigin(scene_.Game().Settings().Background);
+}
+
+Point RenderContext::SquareCentre(int square) const {
+  return vellara::SquareCentre(square, BoardOrigin());
+}
 
 const GfxImage* RenderContext::Drawable(std::string_view image, int pattern) const {
   const GfxImage* found = images_.ImageByName(image);

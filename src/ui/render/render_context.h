@@ -7,10 +7,14 @@
 #include <string_view>
 
 #include "gfx/canvas_effects.h"
+#include "ui/board_geometry.h"
 
 namespace vellara {
 
 class GfxCanvas;
+class Match;
+class Scene;
+struct Presentation;
 class GfxFont;
 class GfxImage;
 class GfxImages;
@@ -18,10 +22,18 @@ class GfxFonts;
 
 class RenderContext {
  public:
-  RenderContext(GfxCanvas& canvas, GfxImages& images, GfxFonts& fonts)
-      : canvas_(canvas), images_(images), fonts_(fonts) {}
+  RenderContext(const Scene& scene, GfxCanvas& canvas, GfxImages& images, GfxFonts& fonts)
+      : scene_(scene), canvas_(canvas), images_(images), fonts_(fonts) {}
 
   GfxCanvas& Canvas() const { return canvas_; }
+  // What the frame draws: the scene, its presentation state and its match.
+  const Scene& SceneShown() const { return scene_; }
+  const Presentation& View() const;
+  const Match& Game() const;
+  // The figure board's shift on the current background, and the point a figure on
+  // `square` stands on.
+  Point BoardOrigin() const;
+  Point SquareCentre(int square) const;
 
   void Pattern(std::string_view image, int pattern, double x, double y, std::uint32_t effect) const;
   void PatternScaled(std::string_view image, int pattern, double x, double y, double scale,
@@ -52,6 +64,7 @@ class RenderContext {
   const GfxImage* Drawable(std::string_view image, int pattern) const;
   const GfxFont* Printable(int font) const;
 
+  const Scene& scene_;
   GfxCanvas& canvas_;
   GfxImages& images_;
   GfxFonts& fonts_;

@@ -1,16 +1,16 @@
 // The two screens on the plain background: the rising credits and the toolbar legend.
 #include <string_view>
 
-#include "ui/presentation.h"
 #include "ui/render/render_context.h"
 #include "ui/render/screen_layers.h"
+#include "ui/scene.h"
 #include "ui/texts.h"
 
 namespace vellara {
 
 void DrawCreditsScreen(const RenderContext& r) {
   r.Pattern("ground", 1, 0, 0, kEffectCopy);
-  const CreditsScrollPosition& scroll = Scene().CreditsScroll;
+  const CreditsScrollPosition& scroll = r.View().CreditsScroll;
   // 34 rows of 24 pixels; line k enters at the bottom edge and rises a pixel a tick.
   for (int i = 1; i <= 34; ++i) {
     const int k = scroll.Line + i - 35;

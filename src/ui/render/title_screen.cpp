@@ -1,13 +1,13 @@
 // The title screen: background, the ring of twelve black pieces, the version text.
-#include "ui/presentation.h"
 #include "ui/render/render_context.h"
 #include "ui/render/screen_layers.h"
+#include "ui/scene.h"
 #include "ui/texts.h"
 
 namespace vellara {
 
 void DrawTitleScreen(const RenderContext& r) {
-  const Presentation& scene = Scene();
+  const Presentation& scene = r.View();
   r.Pattern("ground", 0, 0, 0, kEffectCopy);
   // The ring's positions are computed by the first process tick; until then it stays away.
   if (scene.CarouselX[0] != 0 && scene.CarouselY[0] != 0) {

@@ -1,6 +1,6 @@
-// The system clipboard as the game uses it: one text to put there, one text to read back.
-// The game's logic sees only this interface; sdl_clipboard.h is the real one, and tests
-// hand in their own.
+// The system clipboard as the scene uses it: one text to put there, one text to read back.
+// The program hands the scene the system's clipboard through this interface; tests hand
+// in their own.
 #pragma once
 
 #include <optional>

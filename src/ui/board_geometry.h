@@ -1,6 +1,6 @@
 // The perspective figure board's squares in scene pixels, the only board that takes clicks:
-// which square a point lies in, and the point a figure on a square stands on. The game's
-// clicks and slides and the scene's drawing both work on it.
+// which square a point lies in, and the point a figure on a square stands on. The scene
+// turns clicks into squares and slides into pixels with it, and draws on it.
 #pragma once
 
 #include <array>
@@ -26,6 +26,15 @@ struct SquareCorners {
   Point bottom;
   Point right;
 };
+
+// Where the board stands on each background: x for background 1, x for background 2, y for
+// background 1, y for background 2.
+inline constexpr std::array<int, 4> kBoardOrigins = {0, 13, 0, 73};
+// The board's shift for Background 1 or 2 (any other value: 1's).
+constexpr Point BoardOrigin(int background) {
+  const std::size_t index = background == 2 ? 1 : 0;
+  return {kBoardOrigins[index], kBoardOrigins[index + 2]};
+}
 
 // Squares 1 (a8) .. 64 (h1) at index square - 1.
 const std::array<SquareCorners, 64>& FigureBoardTable();

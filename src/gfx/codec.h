@@ -1,5 +1,6 @@
-// Codec backend: zlib streams (RFC 1950) and MD5 digests (RFC 1321) for the asset archive.
-// Implements: InflateZlib, DeflateZlib, Md5. Only codec.cpp includes zlib and OpenSSL.
+// What the asset archive needs of the codec libraries: zlib streams (RFC 1950) and MD5
+// digests (RFC 1321). Declared here, beside their user; src/platform/codec implements them
+// over zlib and OpenSSL, which only it includes.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 // The figure board's squares in scene pixels: centres, the inside test on shared edges and
 // overlaps, and the Town background's offset.
-#include "common/board_geometry.h"
+#include "ui/board_geometry.h"
 
 #include <gtest/gtest.h>
 

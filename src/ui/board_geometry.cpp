@@ -1,4 +1,4 @@
-#include "common/board_geometry.h"
+#include "ui/board_geometry.h"
 
 #include <cmath>
 

@@ -1,9 +1,10 @@
-// XML backend: a document as a stream of start, empty-element and end tags with their
-// attributes, in document order. An empty-element tag (<group name="x"/>) is one tag with
-// `empty` set, and no end tag follows it (inside an entity's replacement text, where the
-// two forms cannot be told apart, it comes as a start and an end tag). Declarations,
-// comments, processing instructions, the document type and character content are skipped.
-// Implements: ParseXmlTags. Only xml_tags.cpp includes expat.
+// What the description loader needs of an XML parser: a document as a stream of start,
+// empty-element and end tags with their attributes, in document order. An empty-element tag (<group
+// name="x"/>) is one tag with `empty` set, and no end tag follows it (inside an entity's
+// replacement text, where the two forms cannot be told apart, it comes as a start and an end tag).
+// Declarations, comments, processing instructions, the document type and character content are
+// skipped. Declared here, beside its user; src/platform/xml implements it over expat, which only it
+// includes.
 #pragma once
 
 #include <functional>

@@ -1,22 +1,18 @@
-#include "game/turn.h"
+#include "game/match.h"
 
 #include <gtest/gtest.h>
 
 #include "game/board.h"
-#include "game/clock.h"
 #include "game/game_events.h"
 #include "game/settings.h"
 #include "scene_doubles.h"
 #include "ui/input.h"
 #include "ui/presentation.h"
-#include "ui/scene_events.h"
 #include "ui/status_text.h"
 
 namespace vellara {
 namespace {
 
-using testing::FindMove;
-using testing::SetUpBoard;
 using testing::Sq;
 
 class TurnTest : public testing::SceneTest {
@@ -50,25 +46,13 @@ TEST_F(TurnTest, SelectionRules) {
   EXPECT_EQ(Game().SelectedSquare, Sq("g1"));
   ClickSquare(Sq("f3"));
   EXPECT_FALSE(Game().SlideRunning);
-  EXPECT_EQ(GetSquare(Sq("g1")), 2);
-}
-
-TEST_F(TurnTest, WithNobodyListeningTheGamePlaysOnUnseenAndUnheard) {
-  SetGameEvents(nullptr);
-  Scene().PortraitZoom = 1.0;
-  PlayerMove(Sq("e2"), Sq("e4"));
-  EXPECT_EQ(GetSquare(Sq("e4")), 1);
-  EXPECT_EQ(GetSquare(Sq("e2")), 0);
-  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
-  EXPECT_DOUBLE_EQ(Scene().PortraitZoom, 1.0);  // no zoom on the pick
-  EXPECT_TRUE(audio.effects.empty());           // no cue on the pick or the landing
-  SetGameEvents(&SceneEvents());
+  EXPECT_EQ(TheMatch().GetSquare(Sq("g1")), 2);
 }
 
 TEST_F(TurnTest, OffTheBoardClickOnlyClearsTheHover) {
-  Game().HoverSquare = 12;
-  BoardClick(900, 100);
-  EXPECT_EQ(Game().HoverSquare, 0);
+  Scene().HoverSquare = 12;
+  Click({900, 100});
+  EXPECT_EQ(Scene().HoverSquare, 0);
   EXPECT_EQ(Game().SelectedSquare, 0);
 }
 
@@ -77,15 +61,15 @@ TEST_F(TurnTest, PlayersMoveSlidesThenPassesTheTurn) {
   const int restarts = analysis.restarts;
   ClickSquare(Sq("e4"));
   EXPECT_TRUE(Game().SlideRunning);
-  EXPECT_EQ(GetSquare(Sq("e2")), 0);
-  EXPECT_EQ(GetSquare(Sq("e4")), 0);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("e2")), 0);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("e4")), 0);
   EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_EQ(Game().SelectedSquare, 0);
   EXPECT_EQ(History().Count, 1);
   Seconds(1);  // the player's clock runs during the slide
   EXPECT_EQ(Board().BlondesSeconds, 1);
   EXPECT_GT(FinishSlides(), 0);
-  EXPECT_EQ(GetSquare(Sq("e4")), 1);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("e4")), 1);
   EXPECT_EQ(Board().SideToMove, -1);
   EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(Board().MoveSeconds, 0);
@@ -102,7 +86,7 @@ TEST_F(TurnTest, BoardClicksAreRefusedWhileASlideRuns) {
   EXPECT_EQ(Game().SelectedSquare, 0);
   EXPECT_EQ(History().Count, 1);
   FinishSlides();
-  EXPECT_EQ(Board().Squares, testing::ReplayedHistory());
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
 TEST_F(TurnTest, ComputerMoveWaitsForAPublishedMoveAndStopsTheTimerWhileSliding) {
@@ -119,13 +103,13 @@ TEST_F(TurnTest, ComputerMoveWaitsForAPublishedMoveAndStopsTheTimerWhileSliding)
   EXPECT_FALSE(timer.enabled);
   EXPECT_EQ(audio.effects, std::vector<int>{6});
   EXPECT_EQ(Game().PickedPiece, -1);
-  EXPECT_EQ(GetSquare(Sq("d7")), 0);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("d7")), 0);
   ClickSquare(Sq("d2"));  // no board clicks while the computer moves
   EXPECT_EQ(Game().SelectedSquare, 0);
   Seconds(10);  // the disabled timer delivers nothing: neither clock advances
   EXPECT_EQ(Board().BrunettesSeconds, 6);
   FinishSlides();
-  EXPECT_EQ(GetSquare(Sq("d5")), -1);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("d5")), -1);
   EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   EXPECT_TRUE(timer.enabled);
   EXPECT_EQ(timer.freshPeriods, 1);
@@ -139,19 +123,19 @@ TEST_F(TurnTest, CapturedPieceDisappearsOnlyOnLanding) {
   FinishSlides();
   ClickSquare(Sq("e4"));
   ClickSquare(Sq("d5"));
-  EXPECT_EQ(GetSquare(Sq("d5")), -1);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("d5")), -1);
   TimerProcess();
-  EXPECT_EQ(GetSquare(Sq("d5")), -1);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("d5")), -1);
   FinishSlides();
-  EXPECT_EQ(GetSquare(Sq("d5")), 1);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("d5")), 1);
   // The computer's capture sounds cue 4.
   analysis.scripted = FindMove(Sq("d8"), Sq("d5"));
   audio.Clear();
   Seconds(3);
   EXPECT_EQ(audio.effects, std::vector<int>{4});
-  EXPECT_EQ(GetSquare(Sq("d5")), 1);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("d5")), 1);
   FinishSlides();
-  EXPECT_EQ(GetSquare(Sq("d5")), -5);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("d5")), -5);
 }
 
 TEST_F(TurnTest, WithSoundEffectsOffTheGameIsSilent) {
@@ -174,21 +158,21 @@ TEST_F(TurnTest, CastlingRooksJumpWhenTheKingLands) {
   ClickSquare(Sq("e1"));
   ClickSquare(Sq("g1"));
   ASSERT_TRUE(Game().SlideRunning);
-  EXPECT_EQ(GetSquare(Sq("h1")), 4);
-  EXPECT_EQ(GetSquare(Sq("f1")), 0);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("h1")), 4);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("f1")), 0);
   FinishSlides();
-  EXPECT_EQ(GetSquare(Sq("g1")), 6);
-  EXPECT_EQ(GetSquare(Sq("f1")), 4);
-  EXPECT_EQ(GetSquare(Sq("h1")), 0);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("g1")), 6);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("f1")), 4);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("h1")), 0);
   analysis.scripted = FindMove(Sq("e8"), Sq("c8"));
   ASSERT_TRUE(analysis.scripted);
   Seconds(3);
   ASSERT_TRUE(Game().SlideRunning);
-  EXPECT_EQ(GetSquare(Sq("a8")), -4);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("a8")), -4);
   FinishSlides();
-  EXPECT_EQ(GetSquare(Sq("c8")), -6);
-  EXPECT_EQ(GetSquare(Sq("d8")), -4);
-  EXPECT_EQ(GetSquare(Sq("a8")), 0);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("c8")), -6);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("d8")), -4);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("a8")), 0);
 }
 
 TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
@@ -196,9 +180,9 @@ TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
   ClickSquare(Sq("b7"));
   ClickSquare(Sq("b8"));
   FinishSlides();
-  EXPECT_EQ(GetSquare(Sq("b8")), 1);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("b8")), 1);
   EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
-  EXPECT_EQ(StatusText(), "Please select piece");
+  EXPECT_EQ(StatusText(TheMatch()), "Please select piece");
   const int moveSeconds = Board().MoveSeconds;
   Seconds(4);
   EXPECT_EQ(Board().MoveSeconds, moveSeconds + 4);
@@ -213,7 +197,7 @@ TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
   audio.Clear();
   Click(Box(kRook));
   EXPECT_EQ(audio.effects, std::vector<int>{5});
-  EXPECT_EQ(GetSquare(Sq("b8")), 4);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("b8")), 4);
   EXPECT_EQ(History().Entries[0].kind, kRook);
   EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
   EXPECT_EQ(Board().MoveSeconds, 0);
@@ -224,7 +208,7 @@ TEST_F(TurnTest, PromotionHoverBoxes) {
       {{675, 326}, 2}, {{675, 426}, 3}, {{675, 526}, 4}, {{675, 626}, 5}, {{631, 282}, 2},
       {{719, 670}, 5}, {{630, 326}, 0}, {{675, 371}, 0}, {{675, 381}, 0}, {{675, 671}, 0}};
   for (const auto& [p, kind] : cases) {
-    PromotionHover(p.x, p.y);
+    PromotionHover(TheScene(), p.x, p.y);
     EXPECT_EQ(Game().PromotionChoice, kind) << p.x << "," << p.y;
   }
 }
@@ -236,7 +220,7 @@ TEST_F(TurnTest, ComputerPromotionSlidesTheNewPiece) {
   Seconds(3);
   EXPECT_EQ(Game().ArrivalPiece, -5);
   FinishSlides();
-  EXPECT_EQ(GetSquare(Sq("b1")), -5);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("b1")), -5);
   EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
 }
 
@@ -270,7 +254,7 @@ TEST_F(TurnTest, GameEnds) {
     EXPECT_EQ(audio.effects, c.cues);
     EXPECT_EQ(Game().turnState, TurnState::kGameOver);
     EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
-    EXPECT_EQ(StatusText(), c.status);
+    EXPECT_EQ(StatusText(TheMatch()), c.status);
     // The clock of the side to move keeps counting; board clicks do nothing.
     const int before = Board().BrunettesSeconds;
     Seconds(2);
@@ -281,9 +265,9 @@ TEST_F(TurnTest, GameEnds) {
     EXPECT_EQ(Game().SelectedSquare, 0);
     EXPECT_EQ(Board().Squares, final);
     // A take-back reopens play.
-    MoveBack();
+    TheMatch().MoveBack();
     EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
-    EXPECT_NE(GetSquare(Sq(c.from)), 0);
+    EXPECT_NE(TheMatch().GetSquare(Sq(c.from)), 0);
   }
 }
 
@@ -314,7 +298,7 @@ TEST_F(TurnTest, ReplayingIntoAFinishedGameShowsItOver) {
     audio.Clear();
     ClickToolbar(8);
     EXPECT_EQ(Game().turnState, TurnState::kGameOver);
-    EXPECT_EQ(StatusText(), c.status);
+    EXPECT_EQ(StatusText(TheMatch()), c.status);
     EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
     EXPECT_EQ(audio.effects, std::vector<int>{3});  // the replay's, no second end cue
     ClickOverlayRow(1);
@@ -329,10 +313,10 @@ TEST_F(TurnTest, MateGivenByPromotionIsFoundAfterTheChoice) {
   EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
   MoveTo(Box(kQueen));
   audio.Clear();
-  FormMouseDown(Box(kQueen).x, Box(kQueen).y);
+  FormMouseDown(TheScene(), Box(kQueen).x, Box(kQueen).y);
   EXPECT_EQ(audio.effects, (std::vector<int>{5, 7}));
   EXPECT_EQ(Game().turnState, TurnState::kGameOver);
-  EXPECT_EQ(StatusText(), "Game Over. Blondes wins");
+  EXPECT_EQ(StatusText(TheMatch()), "Game Over. Blondes wins");
 }
 
 TEST_F(TurnTest, SlideSteps) {
@@ -347,15 +331,12 @@ TEST_F(TurnTest, SlideSteps) {
       {{100, 100}, {60, 180}, {-0.5, 1.0}},
   };
   for (const Case& c : cases) {
-    Game().SlideStart = c.start;
-    Game().SlideEnd = c.end;
-    SetUpSlide();
-    EXPECT_DOUBLE_EQ(Game().SlideStep.x, c.step.x);
-    EXPECT_DOUBLE_EQ(Game().SlideStep.y, c.step.y);
-    EXPECT_EQ(Game().SlidePixel, c.start);
-    EXPECT_TRUE(Game().SlideRunning);
+    SlidePath path;
+    SetUpSlidePath(path, c.start, c.end);
+    EXPECT_DOUBLE_EQ(path.SlideStep.x, c.step.x);
+    EXPECT_DOUBLE_EQ(path.SlideStep.y, c.step.y);
+    EXPECT_EQ(path.SlidePixel, c.start);
   }
-  Game().SlideRunning = false;
 }
 
 TEST_F(TurnTest, ASlideFromE2ToE4TakesSixteenStepsOnEitherBackground) {
@@ -373,36 +354,33 @@ TEST_F(TurnTest, ASlideFromE2ToE4TakesSixteenStepsOnEitherBackground) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.background);
     Settings().Background = c.background;
-    NewGame();
+    TheMatch().NewGame();
     ClickSquare(Sq("e2"));
     ClickSquare(Sq("e4"));
     ASSERT_TRUE(Game().SlideRunning);
-    EXPECT_EQ(Game().SlidePixel, c.start);
+    EXPECT_EQ(Scene().slide.SlidePixel, c.start);
     std::vector<Point> path;
     while (Game().SlideRunning && path.size() < 100) {
       TimerProcess();
-      path.push_back(Game().SlidePixel);
+      path.push_back(Scene().slide.SlidePixel);
     }
     ASSERT_EQ(path.size(), 16u);
     EXPECT_EQ(path[0], c.firstStep);
     EXPECT_EQ(path[7], c.eighthStep);
     EXPECT_EQ(path.back(), c.last);
-    EXPECT_EQ(GetSquare(Sq("e4")), 1);
+    EXPECT_EQ(TheMatch().GetSquare(Sq("e4")), 1);
   }
 }
 
 TEST_F(TurnTest, AShortSlideEndsAtItsFirstStep) {
   SetUpBoard({{"e1", 6}, {"h8", -6}}, kBlondes);
-  Game().SlideStart = {200, 200};
-  Game().SlideEnd = {204, 203};
-  Game().SlideToSquare = Sq("e2");
-  Game().SlideFromSquare = Sq("e1");
-  Game().ArrivalPiece = 6;
-  SetSquare(Sq("e1"), 0);
-  SetUpSlide();
+  ClickSquare(Sq("e1"));
+  ClickSquare(Sq("e2"));
+  ASSERT_TRUE(Game().SlideRunning);
+  SetUpSlidePath(Scene().slide, {200, 200}, {204, 203});
   TimerProcess();
   EXPECT_FALSE(Game().SlideRunning);
-  EXPECT_EQ(GetSquare(Sq("e2")), 6);
+  EXPECT_EQ(TheMatch().GetSquare(Sq("e2")), 6);
 }
 
 }  // namespace

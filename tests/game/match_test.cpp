@@ -1,0 +1,204 @@
+// The match on its own, played by squares: the turns, the computer's move, the slides'
+// squares, promotion, castling and the end of a game, with what it reports; and two
+// matches side by side.
+#include "game/match.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_doubles.h"
+
+namespace vellara {
+namespace {
+
+using testing::Sq;
+using Seen = std::vector<std::string>;
+
+class TurnTest : public testing::MatchTest {
+ protected:
+  void SetUp() override { match.NewGame(); }
+  std::string Slide(const char* from, const char* to) {
+    return "slide " + std::to_string(Sq(from)) + " " + std::to_string(Sq(to));
+  }
+};
+
+TEST_F(TurnTest, SelectionRules) {
+  ClickSquare(Sq("e2"));
+  EXPECT_EQ(Game().SelectedSquare, Sq("e2"));
+  EXPECT_EQ(Game().PickedPiece, 1);
+  ClickSquare(Sq("e5"));  // empty, no target
+  ClickSquare(Sq("d7"));  // the opponent's
+  ClickSquare(0);         // beside the board
+  EXPECT_EQ(Game().SelectedSquare, Sq("e2"));
+  EXPECT_EQ(Game().PickedPiece, 1);
+  ClickSquare(Sq("g1"));
+  EXPECT_EQ(Game().SelectedSquare, Sq("g1"));
+  EXPECT_EQ(Game().PickedPiece, 2);
+  EXPECT_EQ(events.seen, (Seen{"picked", "picked"}));
+  // A piece without moves keeps the selection but clears the flags.
+  ClickSquare(Sq("a1"));
+  EXPECT_EQ(Game().SelectedSquare, Sq("g1"));
+  ClickSquare(Sq("f3"));
+  EXPECT_FALSE(Game().SlideRunning);
+  EXPECT_EQ(match.GetSquare(Sq("g1")), 2);
+}
+
+TEST_F(TurnTest, ThePlayersMoveSlidesFromSquareToSquareThenPassesTheTurn) {
+  ClickSquare(Sq("e2"));
+  const int restarts = analysis.restarts;
+  ClickSquare(Sq("e4"));
+  EXPECT_TRUE(Game().SlideRunning);
+  EXPECT_EQ(Game().SlideFromSquare, Sq("e2"));
+  EXPECT_EQ(Game().SlideToSquare, Sq("e4"));
+  EXPECT_EQ(match.GetSquare(Sq("e2")), 0);
+  EXPECT_EQ(match.GetSquare(Sq("e4")), 0);
+  EXPECT_EQ(History().Count, 1);
+  ClickSquare(Sq("d2"));  // no second move while the first slides
+  ClickSquare(Sq("d4"));
+  EXPECT_EQ(History().Count, 1);
+  match.FinishSlide();
+  EXPECT_EQ(match.GetSquare(Sq("e4")), 1);
+  EXPECT_EQ(Board().SideToMove, kBrunettes);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  EXPECT_EQ(analysis.restarts, restarts + 1);
+  EXPECT_EQ(events.seen, (Seen{"picked", Slide("e2", "e4"), "landed"}));
+}
+
+TEST_F(TurnTest, TheComputerMovesWhenItsTimeIsUpWithTheTimerStoppedWhileItSlides) {
+  PlayerMove(Sq("e2"), Sq("e4"));
+  analysis.withhold = true;
+  Seconds(5);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  analysis.withhold = false;
+  analysis.scripted = FindMove(Sq("d7"), Sq("d5"));
+  events.seen.clear();
+  Seconds(1);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
+  EXPECT_FALSE(timer.enabled);
+  EXPECT_EQ(events.seen, (Seen{"computer quiet", Slide("d7", "d5")}));
+  match.FinishSlide();
+  EXPECT_EQ(match.GetSquare(Sq("d5")), -1);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  EXPECT_TRUE(timer.enabled);
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
+}
+
+TEST_F(TurnTest, CastlingAndCapturesLandWithTheirPieces) {
+  SetUpBoard({{"e1", 6}, {"h1", 4}, {"h2", 1}, {"e8", -6}, {"a8", -4}, {"a7", -1}}, kBlondes);
+  PlayerMove(Sq("e1"), Sq("g1"));
+  EXPECT_EQ(match.GetSquare(Sq("f1")), 4);
+  EXPECT_EQ(match.GetSquare(Sq("h1")), 0);
+  analysis.scripted = FindMove(Sq("e8"), Sq("c8"));
+  Seconds(3);
+  EXPECT_EQ(match.GetSquare(Sq("a8")), -4);  // the rook jumps when the king lands
+  match.FinishSlide();
+  EXPECT_EQ(match.GetSquare(Sq("d8")), -4);
+  EXPECT_EQ(match.GetSquare(Sq("a8")), 0);
+}
+
+TEST_F(TurnTest, APromotionWaitsForTheChoiceByKind) {
+  SetUpBoard({{"h1", 6}, {"b7", 1}, {"h6", -6}}, kBlondes);
+  PlayerMove(Sq("b7"), Sq("b8"));
+  EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
+  match.ChoosePromotion();  // nothing chosen yet
+  EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
+  match.SetPromotionChoice(kKing);  // not a promotion piece
+  EXPECT_EQ(Game().PromotionChoice, 0);
+  match.SetPromotionChoice(kRook);
+  match.ChoosePromotion();
+  EXPECT_EQ(match.GetSquare(Sq("b8")), 4);
+  EXPECT_EQ(History().Entries[0].kind, kRook);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+}
+
+TEST_F(TurnTest, TheGameEndsWithItsResult) {
+  struct Case {
+    const char* name;
+    std::initializer_list<testing::Placed> pieces;
+    const char* from;
+    const char* to;
+    PositionState state;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"mate",
+       {{"g1", 6}, {"a1", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}},
+       "a1",
+       "a8",
+       kCheckmate,
+       "ended mate"},
+      {"stalemate", {{"b6", 6}, {"d7", 5}, {"a8", -6}}, "d7", "c7", kDraw, "ended draw"},
+      {"bare kings", {{"e1", 6}, {"f2", -2}, {"h8", -6}}, "e1", "f2", kDraw, "ended draw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpBoard(c.pieces, kBlondes);
+    PlayerMove(Sq(c.from), Sq(c.to));
+    EXPECT_EQ(Game().turnState, TurnState::kGameOver);
+    EXPECT_EQ(match.BoardState(), c.state);
+    EXPECT_EQ(events.seen.back(), c.seen);
+    // A take-back reopens play; replaying the move ends the game again.
+    match.MoveBack();
+    EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+    match.MoveForward();
+    EXPECT_EQ(Game().turnState, TurnState::kGameOver);
+    EXPECT_EQ(events.seen.back(), std::string(c.seen) + " (replayed)");
+  }
+}
+
+TEST(MatchTest, WithNobodyListeningTheGamePlaysOn) {
+  testing::ScriptedAnalysis analysis;
+  testing::FakeTimer1 timer;
+  NoGameEvents nobody;
+  Match match(analysis, timer, nobody);
+  analysis.board = &match.BoardProvider();
+  match.NewGame();
+  match.BoardClick(Sq("e2"));
+  match.BoardClick(Sq("e4"));
+  match.FinishSlide();
+  EXPECT_EQ(match.GetSquare(Sq("e4")), 1);
+  EXPECT_EQ(match.Turn().turnState, TurnState::kComputerThinking);
+}
+
+TEST(MatchTest, TwoMatchesPlaySideBySideWithoutTouchingEachOther) {
+  testing::ScriptedAnalysis analysisA, analysisB;
+  testing::FakeTimer1 timerA, timerB;
+  testing::RecordingEvents eventsA, eventsB;
+  Match a(analysisA, timerA, eventsA);
+  Match b(analysisB, timerB, eventsB);
+  analysisA.board = &a.BoardProvider();
+  analysisB.board = &b.BoardProvider();
+  b.Settings().Army = 2;
+  a.NewGame();
+  b.NewGame();
+  a.BoardClick(Sq("e2"));
+  a.BoardClick(Sq("e4"));
+  a.FinishSlide();
+  b.BoardClick(Sq("d7"));
+  b.BoardClick(Sq("d5"));
+  b.FinishSlide();
+  EXPECT_EQ(a.GetSquare(Sq("e4")), 1);
+  EXPECT_EQ(a.GetSquare(Sq("d5")), 0);
+  EXPECT_EQ(b.GetSquare(Sq("d5")), -1);
+  EXPECT_EQ(b.GetSquare(Sq("e4")), 0);
+  EXPECT_EQ(a.Board().SideToMove, kBrunettes);
+  EXPECT_EQ(b.Board().SideToMove, kBlondes);
+  EXPECT_EQ(a.Settings().Army, 1);
+  // Each analysis reads its own board.
+  EXPECT_EQ(CopyGameBoard(a.BoardProvider()).snapshot, a.Board().Squares);
+  EXPECT_EQ(CopyGameBoard(b.BoardProvider()).snapshot, b.Board().Squares);
+  a.ClockTick();
+  EXPECT_EQ(a.Board().BrunettesSeconds, 1);
+  EXPECT_EQ(b.Board().BlondesSeconds, 0);
+  EXPECT_EQ(eventsA.seen.size(), 3u);
+  EXPECT_EQ(eventsB.seen.size(), 3u);
+  // Vellara Mode belongs to each match's own settings.
+  a.Settings().VellaraMode = 1;
+  EXPECT_TRUE(a.Rule().On());
+  EXPECT_FALSE(b.Rule().On());
+}
+
+}  // namespace
+}  // namespace vellara

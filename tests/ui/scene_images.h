@@ -1,0 +1,23 @@
+// Every image the scene draws by name, with its pattern count, at sizes near the real
+// ones: the one list the test doubles of the content are made from.
+#pragma once
+
+namespace vellara::testing {
+
+struct SceneImageSpec {
+  const char* name;
+  int patterns, width, height;
+};
+
+inline constexpr SceneImageSpec kSceneImages[] = {{"ground", 4, 1024, 768},
+                                                  {"piece_1", 12, 60, 60},
+                                                  {"piece_2", 12, 90, 90},
+                                                  {"vellara_piece_1", 12, 64, 128},
+                                                  {"vellara_piece_2", 12, 100, 200},
+                                                  {"classic", 4, 800, 800},
+                                                  {"timer", 2, 170, 40},
+                                                  {"button", 11, 44, 43},
+                                                  {"window_1", 1, 450, 200},
+                                                  {"cursor", 1, 16, 16}};
+
+}  // namespace vellara::testing
