@@ -80,7 +80,7 @@ void ChessBoard::Clear() {
   squares_.fill(0);
   byColour_ = {};
   byKind_ = {};
-  side_ = kWhite;
+  side_ = kWhiteColour;
   castling_ = 0;
   enPassant_ = -1;
   halfmoves_ = 0;
@@ -128,24 +128,24 @@ BoardFenResult ChessBoard::FromFen(std::string_view fen, RuleSet rules, bool vel
         return Refuse(std::string("unknown piece letter in the FEN: ") + c);
       if (file >= 8) return Refuse("a FEN rank has more than 8 files");
       board.Put(rank * 8 + file,
-                MakePiece((c & 0x20) != 0 ? kBlack : kWhite, static_cast<int>(kind)));
+                MakePiece((c & 0x20) != 0 ? kBlackColour : kWhiteColour, static_cast<int>(kind)));
       ++file;
     }
   }
   if (rank != 0 || file != 8) return Refuse("the FEN board does not have 8 full ranks");
   if (words[1] != "w" && words[1] != "b") return Refuse("the side to move must be w or b");
   if (words[1] == "b") {
-    board.side_ = kBlack;
+    board.side_ = kBlackColour;
     board.key_ ^= kZobrist.side;
   }
-  for (int colour : {kBlack, kWhite}) {
+  for (int colour : {kBlackColour, kWhiteColour}) {
     if (std::popcount(board.byKind_[colour][kKing]) != 1)
       return Refuse("the position needs exactly one king of each colour");
     if (std::popcount(board.byColour_[colour]) > 16)
       return Refuse("the position has more than 16 pieces of one colour");
   }
   if (rules == RuleSet::kStandard &&
-      ((board.byKind_[kWhite][kPawn] | board.byKind_[kBlack][kPawn]) & (kRank1 | kRank8)) != 0)
+      ((board.byKind_[kWhiteColour][kPawn] | board.byKind_[kBlackColour][kPawn]) & (kRank1 | kRank8)) != 0)
     return Refuse("the position has a pawn on the first or last rank");
   if (board.Attacked(board.KingSquare(board.side_ ^ 1), board.side_))
     return Refuse("the side not to move is in check");
@@ -160,12 +160,12 @@ BoardFenResult ChessBoard::FromFen(std::string_view fen, RuleSet rules, bool vel
     }
     // Rights whose king or rook is not at home are dropped, as a GUI may send them anyway.
     const auto home = [&board](int square, int piece) { return board.squares_[square] == piece; };
-    if (!home(kE1, MakePiece(kWhite, kKing))) board.castling_ &= ~(kWhiteShort | kWhiteLong);
-    if (!home(kE8, MakePiece(kBlack, kKing))) board.castling_ &= ~(kBlackShort | kBlackLong);
-    if (!home(7, MakePiece(kWhite, kRook))) board.castling_ &= ~kWhiteShort;
-    if (!home(0, MakePiece(kWhite, kRook))) board.castling_ &= ~kWhiteLong;
-    if (!home(63, MakePiece(kBlack, kRook))) board.castling_ &= ~kBlackShort;
-    if (!home(56, MakePiece(kBlack, kRook))) board.castling_ &= ~kBlackLong;
+    if (!home(kE1, MakePiece(kWhiteColour, kKing))) board.castling_ &= ~(kWhiteShort | kWhiteLong);
+    if (!home(kE8, MakePiece(kBlackColour, kKing))) board.castling_ &= ~(kBlackShort | kBlackLong);
+    if (!home(7, MakePiece(kWhiteColour, kRook))) board.castling_ &= ~kWhiteShort;
+    if (!home(0, MakePiece(kWhiteColour, kRook))) board.castling_ &= ~kWhiteLong;
+    if (!home(63, MakePiece(kBlackColour, kRook))) board.castling_ &= ~kBlackShort;
+    if (!home(56, MakePiece(kBlackColour, kRook))) board.castling_ &= ~kBlackLong;
     board.key_ ^= kZobrist.castling[board.castling_];
     if (words.size() > 3 && words[3] != "-") {
       const std::string& ep = words[3];
@@ -176,7 +176,7 @@ BoardFenResult ChessBoard::FromFen(std::string_view fen, RuleSet rules, bool vel
       // hash alike.
       const int them = board.side_ ^ 1;
       if ((board.tables_->pawn[them][square] & board.byKind_[board.side_][kPawn]) != 0 &&
-          (ep[1] == '6') == (board.side_ == kWhite)) {
+          (ep[1] == '6') == (board.side_ == kWhiteColour)) {
         board.enPassant_ = square;
         board.key_ ^= kZobrist.enPassant[square & 7];
       }
@@ -200,10 +200,10 @@ ChessBoard ChessBoard::FromSnapshot(const BoardSnapshot& snapshot, Army side, bo
     const int code = snapshot[static_cast<std::size_t>(index)];
     if (code == 0 || code > kKing || code < -kKing) continue;
     const int square = (7 - index / 8) * 8 + index % 8;
-    board.Put(square, MakePiece(code > 0 ? kWhite : kBlack, code > 0 ? code : -code));
+    board.Put(square, MakePiece(code > 0 ? kWhiteColour : kBlackColour, code > 0 ? code : -code));
   }
   if (side == kBrunettes) {
-    board.side_ = kBlack;
+    board.side_ = kBlackColour;
     board.key_ ^= kZobrist.side;
   }
   return board;
@@ -213,8 +213,8 @@ Bitboard ChessBoard::AttackersTo(int square, Bitboard occupied) const {
   const AttackTables& t = *tables_;
   const Bitboard queens = byKind_[0][kQueen] | byKind_[1][kQueen];
   const Bitboard knights = byKind_[0][kKnight] | byKind_[1][kKnight] | (vellara_ ? queens : 0);
-  return (t.pawn[kBlack][square] & byKind_[kWhite][kPawn]) |
-         (t.pawn[kWhite][square] & byKind_[kBlack][kPawn]) | (t.knight[square] & knights) |
+  return (t.pawn[kBlackColour][square] & byKind_[kWhiteColour][kPawn]) |
+         (t.pawn[kWhiteColour][square] & byKind_[kBlackColour][kPawn]) | (t.knight[square] & knights) |
          (t.king[square] & (byKind_[0][kKing] | byKind_[1][kKing])) |
          (t.Bishop(square, occupied) & (byKind_[0][kBishop] | byKind_[1][kBishop] | queens)) |
          (t.Rook(square, occupied) & (byKind_[0][kRook] | byKind_[1][kRook] | queens));
@@ -271,10 +271,10 @@ void ChessBoard::GenerateCastling(MoveBuffer& out) const {
       out.Add(Move(king, king - 2, MoveType::kCastling));
     return;
   }
-  const int home = us == kWhite ? kE1 : kE8;
+  const int home = us == kWhiteColour ? kE1 : kE8;
   if (king != home) return;
-  const int shortRight = us == kWhite ? kWhiteShort : kBlackShort;
-  const int longRight = us == kWhite ? kWhiteLong : kBlackLong;
+  const int shortRight = us == kWhiteColour ? kWhiteShort : kBlackShort;
+  const int longRight = us == kWhiteColour ? kWhiteLong : kBlackLong;
   const int first = home - 4;
   if ((castling_ & shortRight) && (occupied & (Bitboard{0x60} << first)) == 0 &&
       !Attacked(home, them) && !Attacked(home + 1, them) && !Attacked(home + 2, them))
@@ -294,8 +294,8 @@ void ChessBoard::GenerateMoves(MoveBuffer& out, Generate what) const {
   const AttackTables& t = *tables_;
 
   // Pawns: captures and promotions in both modes, the other pushes only for all moves.
-  const Bitboard lastRank = us == kWhite ? kRank8 : kRank1;
-  const int forward = us == kWhite ? 8 : -8;
+  const Bitboard lastRank = us == kWhiteColour ? kRank8 : kRank1;
+  const int forward = us == kWhiteColour ? 8 : -8;
   for (Bitboard pawns = byKind_[us][kPawn]; pawns != 0; pawns &= pawns - 1) {
     const int from = LowestSquare(pawns);
     for (Bitboard hits = t.pawn[us][from] & enemies; hits != 0; hits &= hits - 1) {
@@ -314,7 +314,7 @@ void ChessBoard::GenerateMoves(MoveBuffer& out, Generate what) const {
       out.Add(Move(from, one));
       // From the two home ranks of its side (the game places pawns on the first rank too).
       const int rank = from / 8;
-      const bool home = us == kWhite ? rank <= 1 : rank >= 6;
+      const bool home = us == kWhiteColour ? rank <= 1 : rank >= 6;
       if (home && (occupied & SquareBit(one + forward)) == 0) out.Add(Move(from, one + forward));
     }
   }
@@ -374,7 +374,7 @@ bool ChessBoard::MakeMove(Move move) {
       Put(to, MakePiece(us, move.Promotion()));
       break;
     case MoveType::kEnPassant: {
-      const int victim = to + (us == kWhite ? -8 : 8);
+      const int victim = to + (us == kWhiteColour ? -8 : 8);
       undo.captured = squares_[victim];
       Remove(victim);
       Put(to, piece);
@@ -431,7 +431,7 @@ void ChessBoard::UnmakeMove() {
   Remove(to);
   Put(from, moved);
   if (move.Type() == MoveType::kEnPassant) {
-    Put(to + (us == kWhite ? -8 : 8), undo.captured);
+    Put(to + (us == kWhiteColour ? -8 : 8), undo.captured);
   } else if (undo.captured != 0) {
     Put(to, undo.captured);
   }
@@ -526,12 +526,12 @@ std::string ChessBoard::Fen() const {
       if (empty > 0) fen += static_cast<char>('0' + empty);
       empty = 0;
       const char letter = kPieceLetters[KindOf(piece)];
-      fen += ColourOf(piece) == kWhite ? static_cast<char>(letter - 32) : letter;
+      fen += ColourOf(piece) == kWhiteColour ? static_cast<char>(letter - 32) : letter;
     }
     if (empty > 0) fen += static_cast<char>('0' + empty);
     if (rank > 0) fen += '/';
   }
-  fen += side_ == kWhite ? " w " : " b ";
+  fen += side_ == kWhiteColour ? " w " : " b ";
   std::string rights;
   for (int bit = 0; bit < 4; ++bit)
     if (castling_ & (1 << bit)) rights += "KQkq"[bit];
@@ -554,7 +554,7 @@ BoardSnapshot ChessBoard::Snapshot() const {
   for (int square = 0; square < 64; ++square) {
     const int piece = squares_[square];
     if (piece == 0) continue;
-    const int code = ColourOf(piece) == kWhite ? KindOf(piece) : -KindOf(piece);
+    const int code = ColourOf(piece) == kWhiteColour ? KindOf(piece) : -KindOf(piece);
     snapshot[static_cast<std::size_t>((7 - square / 8) * 8 + square % 8)] =
         static_cast<std::int8_t>(code);
   }

@@ -23,8 +23,8 @@ enum class RuleSet : std::uint8_t {
 };
 
 // Colour indices as the attack tables use them (ArmyIndex): 1 the Blondes (white), 0 black.
-inline constexpr int kWhite = 1;
-inline constexpr int kBlack = 0;
+inline constexpr int kWhiteColour = 1;
+inline constexpr int kBlackColour = 0;
 
 // A piece on a square: kind | colour << 3, 0 for an empty square.
 constexpr int MakePiece(int colour, int kind) {
@@ -171,7 +171,7 @@ class ChessBoard {
   std::array<Bitboard, 2> byColour_{};
   std::array<std::array<Bitboard, 7>, 2> byKind_{};
   std::uint64_t key_ = 0;
-  int side_ = kWhite;
+  int side_ = kWhiteColour;
   int castling_ = 0;
   int enPassant_ = -1;
   int halfmoves_ = 0;

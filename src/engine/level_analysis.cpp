@@ -77,13 +77,14 @@ void LevelAnalysis::Start(const BoardSnapshot& snapshot, Army side, bool vellara
 void LevelAnalysis::Stop() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
+  finished_ = false;
 }
 
 void LevelAnalysis::Publish(const ChessBoard& root, const std::vector<Move>& line, int score) {
   if (line.empty()) return;
   ChessBoard board = root;
   PublishedVariant variant{
-      root.Snapshot(), root.SideToMove() == kWhite ? kBlondes : kBrunettes, {}};
+      root.Snapshot(), root.SideToMove() == kWhiteColour ? kBlondes : kBrunettes, {}};
   for (const Move move : line) {
     variant.moves.push_back(ToEngineMove(board, move));
     if (!board.MakeMove(move)) break;

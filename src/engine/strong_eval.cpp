@@ -74,7 +74,7 @@ constexpr int kAttackWeight[7] = {0, 0, 2, 2, 3, 5, 0};
 constexpr int kPhaseWeight[7] = {0, 0, 1, 1, 2, 4, 0};
 
 int Relative(int colour, int square) {
-  return colour == kWhite ? square : square ^ 56;
+  return colour == kWhiteColour ? square : square ^ 56;
 }
 
 Bitboard FileMask(int file) {
@@ -88,7 +88,7 @@ Bitboard FrontSpan(int colour, int square) {
   const int file = square % 8;
   const int rank = square / 8;
   const Bitboard files = FileMask(file) | AdjacentFiles(file);
-  const Bitboard ahead = colour == kWhite ? (rank < 7 ? ~Bitboard{0} << (8 * (rank + 1)) : 0)
+  const Bitboard ahead = colour == kWhiteColour ? (rank < 7 ? ~Bitboard{0} << (8 * (rank + 1)) : 0)
                                           : (rank > 0 ? ~Bitboard{0} >> (8 * (8 - rank)) : 0);
   return files & ahead;
 }
@@ -169,7 +169,7 @@ Side EvaluateColour(const ChessBoard& board, int us, int& phase) {
     if ((FrontSpan(us, square) & theirPawns) == 0) {
       s.mg += kPassedMg[relRank];
       s.eg += kPassedEg[relRank];
-      const int stop = square + (us == kWhite ? 8 : -8);
+      const int stop = square + (us == kWhiteColour ? 8 : -8);
       if (stop >= 0 && stop < 64) {
         if ((occupied & SquareBit(stop)) == 0) s.eg += relRank * 3;
         // Kings near the pawn's path: ours helps it, theirs stops it.
@@ -186,7 +186,7 @@ Side EvaluateColour(const ChessBoard& board, int us, int& phase) {
     if (front == 0) {
       shield -= 14;
     } else {
-      const int nearest = us == kWhite ? LowestSquare(front) : HighestSquare(front);
+      const int nearest = us == kWhiteColour ? LowestSquare(front) : HighestSquare(front);
       if (SquareDistance(nearest, ownKing) > 2) shield -= 6;
     }
   }
@@ -198,8 +198,8 @@ Side EvaluateColour(const ChessBoard& board, int us, int& phase) {
 
 EvalTerms EvaluateTerms(const ChessBoard& board) {
   EvalTerms terms;
-  const Side white = EvaluateColour(board, kWhite, terms.phase);
-  const Side black = EvaluateColour(board, kBlack, terms.phase);
+  const Side white = EvaluateColour(board, kWhiteColour, terms.phase);
+  const Side black = EvaluateColour(board, kBlackColour, terms.phase);
   terms.mg = white.mg - black.mg;
   terms.eg = white.eg - black.eg;
   return terms;
@@ -213,10 +213,10 @@ int EvaluateStrong(const ChessBoard& board) {
   // With no pawns, a side ahead by less than a rook cannot usually win: scale down. A side
   // that can win drives the other king to the edge and brings its own close, so that the
   // search sees progress where no rule ends a game.
-  const int strong = score > 0 ? kWhite : kBlack;
+  const int strong = score > 0 ? kWhiteColour : kBlackColour;
   const int weak = strong ^ 1;
   int material[2] = {0, 0};
-  for (int colour : {kBlack, kWhite})
+  for (int colour : {kBlackColour, kWhiteColour})
     for (int kind = kKnight; kind <= kQueen; ++kind)
       material[colour] += kExchangeValue[kind] * std::popcount(board.Pieces(colour, kind));
   if (board.Pieces(strong, kPawn) == 0 && material[strong] - material[weak] < 400) {
@@ -226,10 +226,10 @@ int EvaluateStrong(const ChessBoard& board) {
     const int weakKing = board.KingSquare(weak);
     const int bonus = 12 * CentreDistance(weakKing) +
                       6 * (7 - SquareDistance(weakKing, board.KingSquare(strong))) + 200;
-    score += strong == kWhite ? bonus : -bonus;
+    score += strong == kWhiteColour ? bonus : -bonus;
   }
-  score += board.SideToMove() == kWhite ? 10 : -10;  // the move itself is worth something
-  return board.SideToMove() == kWhite ? score : -score;
+  score += board.SideToMove() == kWhiteColour ? 10 : -10;  // the move itself is worth something
+  return board.SideToMove() == kWhiteColour ? score : -score;
 }
 
 }  // namespace vellara

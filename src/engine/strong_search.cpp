@@ -56,7 +56,7 @@ bool SeeAtLeast(const ChessBoard& board, Move move, int threshold) {
   if (gain >= 0) return true;  // even losing the mover, the exchange holds
   Bitboard occupied = board.Occupied() & ~SquareBit(from);
   if (move.Type() == MoveType::kEnPassant)
-    occupied &= ~SquareBit(to + (board.SideToMove() == kWhite ? -8 : 8));
+    occupied &= ~SquareBit(to + (board.SideToMove() == kWhiteColour ? -8 : 8));
   Bitboard attackers = board.AttackersTo(to, occupied) & occupied;
   int side = board.SideToMove() ^ 1;
   const AttackTables& t = TheAttackTables();
@@ -129,9 +129,9 @@ bool Searcher::Overlooked(Move move) const {
 int Searcher::NaturalBonus(Move move) const {
   const int kind = KindOf(board_.PieceOn(move.From()));
   const int us = board_.SideToMove();
-  const int fromRank = us == kWhite ? move.From() / 8 : 7 - move.From() / 8;
+  const int fromRank = us == kWhiteColour ? move.From() / 8 : 7 - move.From() / 8;
   const int toFile = move.To() % 8;
-  const int toRank = us == kWhite ? move.To() / 8 : 7 - move.To() / 8;
+  const int toRank = us == kWhiteColour ? move.To() / 8 : 7 - move.To() / 8;
   int bonus = 0;
   if ((kind == kKnight || kind == kBishop) && fromRank == 0) bonus += 2;  // develops
   if (move.Type() == MoveType::kCastling) bonus += 3;
@@ -394,7 +394,7 @@ SearchOutcome Searcher::Search(const ChessBoard& board, const SearchLimits& limi
 
   SearchOutcome result;
   // A board without both kings is not a game: nothing to search.
-  if (board_.Pieces(kWhite, kKing) == 0 || board_.Pieces(kBlack, kKing) == 0) return result;
+  if (board_.Pieces(kWhiteColour, kKing) == 0 || board_.Pieces(kBlackColour, kKing) == 0) return result;
   MoveBuffer legal;
   board_.GenerateLegalMoves(legal);
   rootMoves_.clear();

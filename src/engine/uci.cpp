@@ -217,13 +217,13 @@ void UciSession::Go(const std::vector<std::string>& words) {
       }
       continue;
     } else if (word == "wtime" && (number = value(0, kLongest))) {
-      times[kWhite] = *number;
+      times[kWhiteColour] = *number;
     } else if (word == "btime" && (number = value(0, kLongest))) {
-      times[kBlack] = *number;
+      times[kBlackColour] = *number;
     } else if (word == "winc" && (number = value(0, kLongest))) {
-      increments[kWhite] = *number;
+      increments[kWhiteColour] = *number;
     } else if (word == "binc" && (number = value(0, kLongest))) {
-      increments[kBlack] = *number;
+      increments[kBlackColour] = *number;
     } else if (word == "movestogo" && (number = value(1, 1000))) {
       movesToGo = *number;
     } else if (word == "movetime" && (number = value(0, kLongest))) {

@@ -168,6 +168,7 @@ void Match::StartGameFrom(const BoardSnapshot& squares, Army side) {
   RecordGameStart();
   const Army player = settings_.Army == 1 ? kBlondes : kBrunettes;
   game_.turnState = side == player ? TurnState::kPlayerMove : TurnState::kComputerThinking;
+  if (game_.turnState == TurnState::kComputerThinking) return AnalyseForComputer();
   analysis_.Restart(0);
 }
 
