@@ -4,7 +4,8 @@
 //   strength_match A B --games N [--first K] --pgn FILE [--movetime MS] [--plies N]
 //
 // A player is `level:NAME` (a level of the ladder, as the game plays it), `nodes:N` (the
-// strong search at full strength with N nodes a move) or `sf:ELO` / `sf:full` (Debian's
+// strong search at full strength with N nodes a move), `old:steps:N` / `old:seconds:S` (the
+// game's first engine stopped after N deepening steps or S seconds) or `sf:ELO` / `sf:full` (Debian's
 // Stockfish held to UCI_Elo ELO, or at full strength, thinking MS milliseconds a move,
 // default 400, restricted to the moves the game allows through `searchmoves`). Game i
 // (counted from K, default 0) starts from opening (i / 2) of openings.h, A with White in the
@@ -29,8 +30,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/analysis.h"
+#include "engine/board_provider.h"
 #include "engine/chess_board.h"
 #include "engine/ladder.h"
+#include "engine/level_analysis.h"
 #include "engine/strong_eval.h"
 #include "engine/strong_search.h"
 #include "openings.h"
@@ -150,10 +154,10 @@ std::string StockfishFen(const ChessBoard& board) {
   const auto at = [&board](int square, int colour, int kind) {
     return board.PieceOn(square) == MakePiece(colour, kind);
   };
-  if (at(4, kWhite, kKing) && at(7, kWhite, kRook)) rights += 'K';
-  if (at(4, kWhite, kKing) && at(0, kWhite, kRook)) rights += 'Q';
-  if (at(60, kBlack, kKing) && at(63, kBlack, kRook)) rights += 'k';
-  if (at(60, kBlack, kKing) && at(56, kBlack, kRook)) rights += 'q';
+  if (at(4, kWhiteColour, kKing) && at(7, kWhiteColour, kRook)) rights += 'K';
+  if (at(4, kWhiteColour, kKing) && at(0, kWhiteColour, kRook)) rights += 'Q';
+  if (at(60, kBlackColour, kKing) && at(63, kBlackColour, kRook)) rights += 'k';
+  if (at(60, kBlackColour, kKing) && at(56, kBlackColour, kRook)) rights += 'q';
   std::istringstream words(fen);
   std::string placement, side, castling, enPassant;
   words >> placement >> side >> castling >> enPassant;
@@ -204,6 +208,50 @@ class StockfishPlayer : public Player {
   int movetime_;
 };
 
+// The game's first engine, as "Time Limit" and the old levels played it: the analysis thread
+// with its evaluation noise, stopped after a number of deepening steps (the old "Easy",
+// "Medium" and "Hard" were 1, 2 and 3) or after a number of seconds.
+class OldEnginePlayer : public Player {
+ public:
+  OldEnginePlayer(int steps, double seconds) : steps_(steps), seconds_(seconds) {}
+  ~OldEnginePlayer() override { analysis_->SetGameBoard(nullptr); }
+  std::string Name() const override {
+    return steps_ > 0 ? "First engine " + std::to_string(steps_) + " steps"
+                      : "First engine " + std::to_string(static_cast<int>(seconds_)) + " s";
+  }
+  void NewGame(std::uint64_t) override {}
+  Move Choose(ChessBoard& board) override {
+    FixedBoardProvider provider(board.Snapshot(),
+                                board.SideToMove() == kWhiteColour ? kBlondes : kBrunettes,
+                                VellaraRule::Fixed(board.VellaraMode()));
+    analysis_->SetGameBoard(&provider);
+    const auto start = Clock::now();
+    analysis_->StartAnalysis(steps_);
+    const double limit = steps_ > 0 ? 4.0 : seconds_;
+    while (!analysis_->AnalysisFinished() &&
+           std::chrono::duration<double>(Clock::now() - start).count() < limit)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const std::optional<EngineMove> move = analysis_->EngineBestMove();
+    analysis_->StopAnalysis();
+    analysis_->SetGameBoard(nullptr);
+    if (!move) return Move();
+    MoveBuffer legal;
+    board.GenerateLegalMoves(legal);
+    for (int i = 0; i < legal.count; ++i) {
+      const EngineMove candidate = ToEngineMove(board, legal.moves[i]);
+      if (candidate.from == move->from && candidate.to == move->to &&
+          candidate.kind == move->kind)
+        return legal.moves[i];
+    }
+    return Move();
+  }
+
+ private:
+  std::unique_ptr<Analysis> analysis_ = std::make_unique<Analysis>();
+  int steps_;
+  double seconds_;
+};
+
 std::unique_ptr<Player> MakePlayer(const std::string& spec, int movetime) {
   const auto colon = spec.find(':');
   if (colon == std::string::npos) return nullptr;
@@ -223,6 +271,21 @@ std::unique_ptr<Player> MakePlayer(const std::string& spec, int movetime) {
     SearchLimits limits;
     limits.nodes = static_cast<std::uint64_t>(*nodes);
     return std::make_unique<SearchPlayer>("Vellara " + value + " nodes", limits, nullptr);
+  }
+  if (kind == "old") {
+    // old:steps:N or old:seconds:S
+    const auto second = value.find(':');
+    if (second == std::string::npos) return nullptr;
+    const std::string how = value.substr(0, second);
+    const std::string amount = value.substr(second + 1);
+    if (how == "steps") {
+      const auto steps = Number(amount, 1, 20);
+      return steps ? std::make_unique<OldEnginePlayer>(static_cast<int>(*steps), 0.0) : nullptr;
+    }
+    const auto seconds = Number(amount, 1, 300);
+    return how == "seconds" && seconds
+               ? std::make_unique<OldEnginePlayer>(0, static_cast<double>(*seconds))
+               : nullptr;
   }
   if (kind == "sf") {
     const auto elo = value == "full" ? std::optional<long>(0) : Number(value, 1350, 2850);
@@ -312,7 +375,7 @@ GameRecord PlayGame(const strength::Opening& opening, Player& white, Player& bla
   for (;;) {
     if (!board.HasLegalMove()) {
       if (board.InCheck()) {
-        record.result = board.SideToMove() == kWhite ? "0-1" : "1-0";
+        record.result = board.SideToMove() == kWhiteColour ? "0-1" : "1-0";
         record.termination = "checkmate";
       } else {
         record.result = "1/2-1/2";
@@ -326,13 +389,13 @@ GameRecord PlayGame(const strength::Opening& opening, Player& white, Player& bla
       break;
     }
     if (static_cast<int>(sans.size()) - openingPlies >= maxPlies) {
-      const int lead = Material(board, kWhite) - Material(board, kBlack);
+      const int lead = Material(board, kWhiteColour) - Material(board, kBlackColour);
       record.result = lead >= 300 ? "1-0" : lead <= -300 ? "0-1" : "1/2-1/2";
       record.termination = "adjudicated on material after the move limit";
       break;
     }
     const int side = board.SideToMove();
-    Player& mover = side == kWhite ? white : black;
+    Player& mover = side == kWhiteColour ? white : black;
     const auto begin = Clock::now();
     const Move move = mover.Choose(board);
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
@@ -342,7 +405,7 @@ GameRecord PlayGame(const strength::Opening& opening, Player& white, Player& bla
     board.GenerateLegalMoves(legal);
     if (!move || std::find(legal.moves.begin(), legal.moves.begin() + legal.count, move) ==
                      legal.moves.begin() + legal.count) {
-      record.result = side == kWhite ? "0-1" : "1-0";
+      record.result = side == kWhiteColour ? "0-1" : "1-0";
       record.termination = mover.Name() + " gave no legal move";
       break;
     }
@@ -401,8 +464,8 @@ void PlayGames(const std::string& specA, const std::string& specB, long first, l
     const double whitePoints = game.result == "1-0" ? 1 : game.result == "0-1" ? 0 : 0.5;
     const std::lock_guard lock(totals.mutex);
     totals.aPoints += aWhite ? whitePoints : 1 - whitePoints;
-    totals.longestA = std::max(totals.longestA, game.longestThought[aWhite ? kWhite : kBlack]);
-    totals.longestB = std::max(totals.longestB, game.longestThought[aWhite ? kBlack : kWhite]);
+    totals.longestA = std::max(totals.longestA, game.longestThought[aWhite ? kWhiteColour : kBlackColour]);
+    totals.longestB = std::max(totals.longestB, game.longestThought[aWhite ? kBlackColour : kWhiteColour]);
     std::ofstream out(pgn, std::ios::app);
     out << "[Event \"Vellara ladder\"]\n[Site \"bench/strength\"]\n[Date \"" << date
         << "\"]\n[Round \"" << i + 1 << "\"]\n[White \"" << white.Name() << "\"]\n[Black \""
@@ -412,7 +475,7 @@ void PlayGames(const std::string& specA, const std::string& specB, long first, l
         << Wrapped(game.movetext) << "\n";
     std::printf("game %ld %s %s-%s %s (%s) longest %.2f s / %.2f s\n", i + 1, opening.name,
                 white.Name().c_str(), black.Name().c_str(), game.result.c_str(),
-                game.termination.c_str(), game.longestThought[kWhite], game.longestThought[kBlack]);
+                game.termination.c_str(), game.longestThought[kWhiteColour], game.longestThought[kBlackColour]);
     std::fflush(stdout);
   }
 }

@@ -17,6 +17,22 @@ import sys
 
 LEVEL = re.compile(r"^(\w+) \(\d+ nodes\)$")
 ANCHOR = re.compile(r"^Stockfish 15\.1 UCI_Elo (\d+)$")
+# The game's first engine: its old levels by their steps, "Time Limit" by its seconds.
+OLD_STEPS = {"1": "old Easy", "2": "old Medium", "3": "old Hard"}
+OLD = re.compile(r"^First engine (\d+) (steps|s)$")
+
+
+def player(name):
+    """The rated name of a player, or None for an anchor or an unknown one."""
+    level = LEVEL.match(name)
+    if level:
+        return level.group(1)
+    old = OLD.match(name)
+    if old:
+        if old.group(2) == "steps":
+            return OLD_STEPS.get(old.group(1), f"first engine {old.group(1)} steps")
+        return f"old Time Limit {old.group(1)} s"
+    return None
 
 
 def read_games(folder):
@@ -65,13 +81,12 @@ def main():
         white_points = {"1-0": 1.0, "0-1": 0.0, "1/2-1/2": 0.5}[tags["Result"]]
         for me, other, points in ((tags["White"], tags["Black"], white_points),
                                   (tags["Black"], tags["White"], 1 - white_points)):
-            level = LEVEL.match(me)
-            if not level:
+            level = player(me)
+            if level is None:
                 continue
             anchor = ANCHOR.match(other)
-            opponent = ("sf", int(anchor.group(1))) if anchor else ("level", LEVEL.match(other).group(1)
-                                                                   if LEVEL.match(other) else other)
-            pairings.setdefault((level.group(1), opponent), []).append(points)
+            opponent = ("sf", int(anchor.group(1))) if anchor else ("level", player(other) or other)
+            pairings.setdefault((level, opponent), []).append(points)
 
     ratings = {}  # level -> (rating, half-width)
     rows = []

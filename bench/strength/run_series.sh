@@ -23,6 +23,9 @@ plan=(
   "easy-casual|level:Easy|level:Casual|30|--threads 2"
   "novice-easy|level:Novice|level:Easy|30|--threads 2"
   "beginner-novice|level:Beginner|level:Novice|30|--threads 2"
+  "oldhard-sf1350|old:steps:3|sf:1350|20|"
+  "oldeasy-beginner|old:steps:1|level:Beginner|20|--threads 2"
+  "oldtime3-sf1350|old:seconds:3|sf:1350|10|"
 )
 
 played() { [[ -f $1 ]] && grep -c '^\[Round ' "$1" || echo 0; }
