@@ -39,6 +39,11 @@ inline constexpr std::array<HelpKeyLine, 2> kHelpKeys = {{
     {"Ctrl+C", "Copy the game as PGN"},
     {"Ctrl+V", "Paste a FEN or PGN as a new game"},
 }};
+// Below the keys, in the next legend rows: the levels in a few lines.
+inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
+    "Difficulty: a time per move, or a level of the",
+    "ladder from Beginner to Master, each shown with",
+    "its rating, measured in games against Stockfish."};
 
 inline constexpr std::array<std::string_view, 2> kQuitButtons = {" Cancel", " Quit"};
 inline constexpr std::array<std::string_view, 3> kContinueButtons = {" Cancel", " Rematch",

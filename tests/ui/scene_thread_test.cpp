@@ -213,6 +213,31 @@ TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsSearchIsDone) {
   EXPECT_FALSE(EngineGame().Finished());
 }
 
+// The highest level has the most to think about: whatever its search has reached, the
+// computer moves by the ceiling, and never before the moment every answer keeps.
+TEST_F(SceneThreadTest, AtTheHighestLevelTheComputerMovesByTheCeiling) {
+  std::mt19937 random(7);
+  StartFromMenu();
+  while (Settings().Difficulty != kDifficultyCount) CycleDifficulty(Settings());
+  PlayersTurn(random);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
+  // The level publishes its first line at once; the ceiling then plays what it has.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!EngineGame().BestMove() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(EngineGame().BestMove());
+  int ticks = 0;
+  while (Game().turnState == TurnState::kComputerThinking && ticks < 2 * kLevelCeilingTicks) {
+    TimerProcess();
+    ++ticks;
+  }
+  EXPECT_GE(ticks, kMinimumThinkingTicks);
+  EXPECT_LE(ticks, kLevelCeilingTicks);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
+  FinishSlides();
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
+}
+
 TEST_F(SceneThreadTest, SoakOfRandomInput) {
   std::mt19937 random(12345);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
