@@ -107,7 +107,8 @@ def main():
             wins = sum(1 for r in results if r == 1)
             draws = sum(1 for r in results if r == 0.5)
             rows.append((level, opponent, len(results), wins, draws, len(results) - wins - draws,
-                         mean, base + diff, width))
+                         sum(results) / len(results), base + diff, base + diff - below,
+                         base + diff + above, base_width))
         newly = {level: e for level, e in estimates.items() if level not in ratings}
         if not newly:
             break
@@ -117,14 +118,16 @@ def main():
             ratings[level] = (rating, math.sqrt(1 / sum(weights)))
         pending = {key: value for key, value in pending.items() if key[0] not in ratings}
 
-    print("| level | against | games | won – drawn – lost | score | rating from this pairing |")
+    print("| level | against | games | won – drawn – lost | score | rating from this pairing "
+          "(95 % interval) |")
     print("|---|---|---|---|---|---|")
-    for level, opponent, n, wins, draws, losses, mean, rating, width in rows:
+    for level, opponent, n, wins, draws, losses, mean, rating, low, high, base_width in rows:
         against = f"Stockfish UCI_Elo {opponent[1]}" if opponent[0] == "sf" else opponent[1]
+        chained = f", and ± {base_width:.0f} of {opponent[1]}'s own" if base_width else ""
         print(f"| {level} | {against} | {n} | {wins} – {draws} – {losses} | {100 * mean:.0f} % "
-              f"| {rating:.0f} ± {width:.0f} |")
+              f"| {rating:.0f} ({low:.0f} – {high:.0f}{chained}) |")
     print()
-    print("| level | rating | 95 % interval |")
+    print("| level | rating | 95 % interval, symmetric (as chained on) |")
     print("|---|---|---|")
     for level, (rating, width) in sorted(ratings.items(), key=lambda item: item[1][0]):
         print(f"| {level} | {rating:.0f} | {rating - width:.0f} – {rating + width:.0f} |")
