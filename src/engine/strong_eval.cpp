@@ -49,7 +49,7 @@ constexpr SquareTables MakeSquareTables() {
     t.eg[kBishop][s] = 6 - 4 * centre;
     t.mg[kRook][s] = (rank == 6 ? 14 : 0) - (fileCentre == 3 ? 4 : 0);
     t.eg[kRook][s] = rank == 6 ? 10 : 0;
-    t.mg[kQueen][s] = 4 - 2 * centre - (rank >= 5 ? 0 : 0);
+    t.mg[kQueen][s] = 4 - 2 * centre;
     t.eg[kQueen][s] = 8 - 4 * centre;
     t.mg[kKing][s] = rank == 0 ? (fileCentre >= 2 ? 20 : fileCentre == 1 ? 0 : -5) : -15 * rank - 5;
     t.eg[kKing][s] = 30 - 12 * centre;
