@@ -4,7 +4,9 @@
 // its own warning mistakes for a read of an uninitialised value.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#ifndef __clang__  // clang has no such warning (the fuzz build compiles this with clang)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 
 namespace vellara::random_kernels {

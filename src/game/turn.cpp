@@ -126,11 +126,14 @@ void Match::AfterMove() {
 }
 
 void Match::AnalyseForComputer() {
-  analysis_.Restart(LevelSteps(settings_.Difficulty));
+  if (const Level* level = LevelOf(settings_.Difficulty)) return analysis_.RestartLevel(*level);
+  analysis_.Restart(0);
 }
 
 void Match::AnalyseForPlayer() {
   if (settings_.BestVariant == 1) {
+    // The line shown is the one the chosen level's search would play.
+    if (const Level* level = LevelOf(settings_.Difficulty)) return analysis_.RestartLevel(*level);
     analysis_.Restart(0);
   } else {
     analysis_.Stop();

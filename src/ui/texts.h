@@ -45,6 +45,11 @@ inline constexpr std::array<HelpKeyLine, 8> kHelpKeys = {{
     {"Click", "A piece, then a marked square"},
     {"Click", "Picked piece again: put it down"},
 }};
+// Below the keys, in the next legend rows: the levels in a few lines.
+inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
+    "Difficulty: a time per move, or a level of the",
+    "ladder from Beginner to Master, each shown with",
+    "its rating, measured in games against Stockfish."};
 
 inline constexpr std::array<std::string_view, 2> kQuitButtons = {" Cancel", " Quit"};
 inline constexpr std::array<std::string_view, 3> kContinueButtons = {" Cancel", " Rematch",
@@ -59,8 +64,10 @@ inline constexpr std::array<std::string_view, 10> kOptionLabels = {
     "Classic Board", "Music",      "Sound Effects", "Best Variant", "Back to Menu"};
 
 inline constexpr std::array<std::string_view, 2> kArmyTexts = {"Blondes", "Brunettes"};
-inline constexpr std::array<std::string_view, 4> kDifficultyTexts = {"Time Limit", "Easy", "Medium",
-                                                                     "Hard"};
+// "Time Limit", then each level of the ladder (engine/ladder.h) with its measured rating.
+inline constexpr std::array<std::string_view, 10> kDifficultyTexts = {
+    "Time Limit",  "Beginner 500", "Novice 700", "Easy 900",    "Casual 1100",
+    "Medium 1300", "Club 1500",    "Hard 1700",  "Expert 1950", "Master 2200"};
 // By TimeLimit itself, 0..7.
 inline constexpr std::array<std::string_view, 8> kTimeLimitTexts = {
     "None",        "3 sec/move", "5 sec/move", "10 sec/move",

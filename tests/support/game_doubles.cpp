@@ -16,6 +16,12 @@ void ScriptedAnalysis::Restart(int limit) {
   running = true;
   finished = false;
   stepLimit = limit;
+  level = nullptr;
+}
+
+void ScriptedAnalysis::RestartLevel(const Level& chosen) {
+  Restart(0);
+  level = &chosen;
 }
 
 void ScriptedAnalysis::Stop() {

@@ -33,6 +33,7 @@ class FakeTimer1 final : public Timer1 {
 class ScriptedAnalysis final : public GameAnalysis {
  public:
   void Restart(int limit) override;
+  void RestartLevel(const Level& chosen) override;
   void Stop() override;
   std::optional<EngineMove> BestMove() override;
   bool Finished() override { return running && finished; }
@@ -44,6 +45,7 @@ class ScriptedAnalysis final : public GameAnalysis {
   int stops = 0;
   bool running = false;                // started and not stopped since
   int stepLimit = 0;                   // of the last restart
+  const Level* level = nullptr;        // of the last restart, nullptr without a level
   bool finished = false;               // the running analysis has reached its step limit
   bool withhold = false;               // as if nothing were published yet
   std::optional<EngineMove> scripted;  // used once

@@ -76,8 +76,9 @@ class SceneTest : public ::testing::Test {
   virtual bool UseRealEngine() const { return false; }
 
   vellara::Scene& TheScene() { return parts_->scene; }
-  // The engine's analysis, with UseRealEngine.
+  // The engine's analysis, with UseRealEngine, and the game's side of it (with the levels).
   Analysis& Engine() { return *engine_; }
+  GameAnalysis& EngineGame() { return *engineAnalysis_; }
   Match& TheMatch() { return parts_->match; }
 
   // The state records.

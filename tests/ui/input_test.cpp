@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
+#include "game/levels.h"
 #include "game/settings.h"
 #include "game/turn.h"
 #include "scene_doubles.h"
@@ -197,10 +198,10 @@ TEST_F(InputTest, OptionRowsCycleWithTheClickCueFirst) {
   EXPECT_EQ(Settings().Background, 2);
   ClickOverlayRow(9);
   EXPECT_EQ(Settings().BestVariant, 1);
-  for (int i = 0; i < 3; ++i) ClickOverlayRow(2);  // Hard
+  for (int i = 1; i < kDifficultyCount; ++i) ClickOverlayRow(2);  // up to the highest level
   ClickOverlayRow(3);
   EXPECT_EQ(Settings().TimeLimit, 0);
-  EXPECT_EQ(audio.effects, std::vector<int>(8, 2));
+  EXPECT_EQ(audio.effects, std::vector<int>(static_cast<std::size_t>(kDifficultyCount) + 4, 2));
   ClickOverlayRow(2);
   EXPECT_EQ(Settings().Difficulty, 1);
   EXPECT_EQ(Settings().TimeLimit, 1);

@@ -181,18 +181,21 @@ TEST_F(SceneThreadTest, TakeBacksKeepThePlayerOnTheirOwnSide) {
   EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
-TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
+TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsSearchIsDone) {
   std::mt19937 random(5);
   StartFromMenu();
   EXPECT_FALSE(Engine().AnalysisRunning());  // nobody needs one on the player's turn
-  CycleDifficulty(Settings());               // "Easy"
+  CycleDifficulty(Settings());               // the lowest level
   PlayersTurn(random);
   ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!Engine().AnalysisFinished() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(Engine().AnalysisFinished());
-  EXPECT_EQ(Engine().CompletedAnalysisSteps(), kLevelSteps[0]);
+  const auto finished = [this] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!EngineGame().Finished() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return EngineGame().Finished();
+  };
+  ASSERT_TRUE(finished());
+  EXPECT_FALSE(Engine().AnalysisRunning());  // the level's own search thought
   int ticks = 0;
   while (Game().turnState == TurnState::kComputerThinking && ticks < kLevelCeilingTicks) {
     TimerProcess();
@@ -202,13 +205,38 @@ TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
   ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
   EXPECT_EQ(Board().Squares, ReplayedHistory());
-  EXPECT_FALSE(Engine().AnalysisRunning());
-  // The best variant brings the player's analysis at once, and takes it away again.
+  // The best variant brings the level's search for the player at once, and its line.
   TheMatch().BestVariantSwitch();
-  EXPECT_TRUE(Engine().AnalysisRunning());
-  EXPECT_TRUE(WaitForPublishedMove(Engine()));
+  ASSERT_TRUE(finished());
+  EXPECT_FALSE(EngineGame().Variant().moves.empty());
+  EXPECT_EQ(EngineGame().Variant().root, Board().Squares);
   TheMatch().BestVariantSwitch();
-  EXPECT_FALSE(Engine().AnalysisRunning());
+  EXPECT_FALSE(EngineGame().Finished());
+}
+
+// The highest level has the most to think about: whatever its search has reached, the
+// computer moves by the ceiling, and never before the moment every answer keeps.
+TEST_F(SceneThreadTest, AtTheHighestLevelTheComputerMovesByTheCeiling) {
+  std::mt19937 random(7);
+  StartFromMenu();
+  while (Settings().Difficulty != kDifficultyCount) CycleDifficulty(Settings());
+  PlayersTurn(random);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
+  // The level publishes its first line at once; the ceiling then plays what it has.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!EngineGame().BestMove() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(EngineGame().BestMove());
+  int ticks = 0;
+  while (Game().turnState == TurnState::kComputerThinking && ticks < 2 * kLevelCeilingTicks) {
+    TimerProcess();
+    ++ticks;
+  }
+  EXPECT_GE(ticks, kMinimumThinkingTicks);
+  EXPECT_LE(ticks, kLevelCeilingTicks);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
+  FinishSlides();
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
 TEST_F(SceneThreadTest, SoakOfRandomInput) {
