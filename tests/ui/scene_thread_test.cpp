@@ -257,12 +257,14 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
     }
     if (game % 2 == 1) {
       // An endgame, so that games also end under random input.
-      SetUpBoard({{"e1", 6}, {"d1", 5}, {"a1", 4}, {"h1", 4}, {"e8", -6}, {"b7", -1}}, kBlondes);
+      SetUpBoard({{"e1", 6}, {"d1", 5}, {"a7", 4}, {"h1", 4}, {"e8", -6}, {"b5", -1}}, kBlondes);
       Scene().overlayKind = OverlayKind::NoOverlay;
       startBoard = Board().Squares;
       startSide = kBlondes;
     }
-    for (int event = 0; event < 400; ++event) {
+    // A take-back now returns a whole turn, so an endgame needs more input to end.
+    const int events = game % 2 == 1 ? 1200 : 400;
+    for (int event = 0; event < events; ++event) {
       if (event % 50 == 0) {
         Settings().Difficulty = 1;
         Settings().TimeLimit = 1;
