@@ -1,10 +1,13 @@
 #include "engine/random_kernels.h"
 
 // GCC 12's AVX-512 headers fill unused lanes from a deliberately undefined vector, which
-// its own warning mistakes for a read of an uninitialised value.
+// its own warning mistakes for a read of an uninitialised value. Clang (the fuzz build) has
+// no such warning group.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 
 namespace vellara::random_kernels {

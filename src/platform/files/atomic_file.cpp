@@ -69,7 +69,8 @@ std::string SyncFolder(const std::string& folder) {
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() < 0) return Why("opening the folder");
   // Some filesystems cannot sync a folder; the rename has happened all the same.
-  if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != EROFS) return Why("syncing the folder");
+  if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != EROFS)
+    return Why("syncing the folder");
   return {};
 }
 

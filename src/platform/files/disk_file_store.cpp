@@ -23,8 +23,7 @@ std::string DiskFileStore::Replace(FileFolder folder, std::string_view name,
   return problem.empty() ? ReplaceFile(PathOf(folder, name), text) : problem;
 }
 
-std::string DiskFileStore::Append(FileFolder folder, std::string_view name,
-                                  std::string_view text) {
+std::string DiskFileStore::Append(FileFolder folder, std::string_view name, std::string_view text) {
   std::string problem = MakeFolder(FolderPath(folder));
   return problem.empty() ? AppendToFile(PathOf(folder, name), text) : problem;
 }
