@@ -40,6 +40,16 @@ TEST_F(AtomicFileTest, AFailedReplaceLeavesTheTargetAndNoTemporary) {
   EXPECT_NE(ReplaceFile(folder / "missing/game.txt", "text"), "");
 }
 
+TEST_F(AtomicFileTest, AWriteRemovesTheTemporariesOfWritersThatDied) {
+  // Process 1 is always alive; a number past the system's limit never is.
+  ScratchFolder::Write(folder / ".games.pgn.1-0-0.tmp", "a live writer's");
+  ScratchFolder::Write(folder / ".games.pgn.2147483646-0-0.tmp", "a dead writer's");
+  ScratchFolder::Write(folder / ".other.2147483646-0-0.tmp", "another file's");
+  EXPECT_EQ(AppendToFile(folder / "games.pgn", "game\n"), "");
+  EXPECT_EQ(folder.Names(),
+            (Names{".games.pgn.1-0-0.tmp", ".other.2147483646-0-0.tmp", "games.pgn"}));
+}
+
 TEST_F(AtomicFileTest, AppendKeepsTheOldBytesAndMakesAMissingFile) {
   const std::string path = folder / "games.pgn";
   EXPECT_EQ(AppendToFile(path, "one\n"), "");

@@ -1,6 +1,8 @@
 #include "platform/files/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +11,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace vellara {
 namespace {
@@ -92,9 +96,32 @@ int CreateTemporary(const std::string& path, std::string& tempPath) {
   return -1;
 }
 
+// Temporary files of `path` that a writer killed on its way left behind: those whose
+// process (the number in the name) no longer runs. A live writer's file stays.
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  std::string prefix = ".";
+  prefix += BaseName(path);
+  prefix += '.';
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() <= prefix.size() + 4 || name.substr(0, prefix.size()) != prefix ||
+        name.substr(name.size() - 4) != ".tmp")
+      continue;
+    const long pid = std::strtol(entry->d_name + prefix.size(), nullptr, 10);
+    if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      ::unlink((folder + "/" + std::string(name)).c_str());
+    }
+  }
+  ::closedir(dir);
+}
+
 // Writes the temporary file with `write`, syncs it and renames it over `path`.
 template <typename Writer>
 std::string WriteThroughTemporary(const std::string& path, Writer&& write) {
+  RemoveStaleTemporaries(path);
   std::string tempPath;
   Descriptor file(CreateTemporary(path, tempPath));
   if (file.Get() < 0) return Why("creating a temporary file");

@@ -1,7 +1,9 @@
 // Files written so that a crash, a kill or a power cut at any moment leaves either the old
 // file or the new one, never a mix: the text goes to a temporary file in the same folder,
 // which is synced, renamed over the target, and the folder synced so the rename lasts.
-// Paths are plain strings; every function answers with why it failed, or an empty string.
+// A temporary file that a killed writer left behind is removed by the next write of the same
+// file. Paths are plain strings; every function answers with why it failed, or an empty
+// string.
 #pragma once
 
 #include <cstddef>
