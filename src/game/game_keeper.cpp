@@ -122,10 +122,8 @@ void GameKeeper::KeepGame(const Match& match, bool withClocks) {
   gameMoves_ = std::move(moves);
 }
 
-void GameKeeper::LeavingGame(const Match& match) {
-  if (match.Board().SideToMove == 0 || match.MovesOnBoard().empty()) return;
-  AddGame(match.Record(),
-          GameInProgress(match) ? GameTermination::kAbandoned : GameTermination::kNormal);
+void GameKeeper::GameLeft(const PgnGame& record, bool finished) {
+  AddGame(record, finished ? GameTermination::kNormal : GameTermination::kAbandoned);
 }
 
 void GameKeeper::AddGame(const PgnGame& record, GameTermination termination) {

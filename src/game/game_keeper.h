@@ -44,9 +44,10 @@ class GameKeeper {
   // when only its clocks did with `withClocks` (on the way out); a finished one goes to the
   // library, once, and its unfinished game's file is removed.
   void KeepGame(const Match& match, bool withClocks);
-  // The game on the board is being left for a new one: a game with at least one move that
-  // has not gone to the library as finished goes there as abandoned.
-  void LeavingGame(const Match& match);
+  // A game was left for a new one: `record` is the game as it stood before (Match::Record),
+  // `finished` whether it had ended. A game with at least one move that has not gone to the
+  // library yet goes there, as abandoned unless it had ended.
+  void GameLeft(const PgnGame& record, bool finished);
 
   // The reports since the last call.
   std::vector<KeeperReport> TakeReports();

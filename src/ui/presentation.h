@@ -70,6 +70,9 @@ struct Presentation {
   // The game ended away from the game screen: its end-of-game window opens there
   // (OpenEndWindow). A new game and a move taken back drop it.
   bool endWindowPending = false;
+  // A game resumed from the last run: the first "play game" continues it rather than
+  // starting a new one.
+  bool continueGame = false;
 };
 
 // The row or button of the overlay at the scene point (strict bounds), 0 when none.

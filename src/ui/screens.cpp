@@ -1,5 +1,7 @@
 #include "ui/screens.h"
 
+#include <utility>
+
 #include "game/match.h"
 #include "ui/scene.h"
 
@@ -23,7 +25,7 @@ void NewSceneGame(Scene& scene) {
 }
 
 void StartGame(Scene& scene) {
-  NewSceneGame(scene);
+  if (!std::exchange(scene.View().continueGame, false)) NewSceneGame(scene);
   Show(scene, ScreenMode::Game, OverlayKind::NoOverlay);
   scene.Cues().PlayMusic(kMainTrack);
 }

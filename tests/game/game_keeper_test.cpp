@@ -222,7 +222,7 @@ TEST_F(GameKeeperTest, AFinishedGameGoesToTheLibraryOnceAndIsNotResumed) {
   ASSERT_EQ(match.Turn().turnState, TurnState::kGameOver);
   keeper.KeepGame(match, false);
   keeper.KeepGame(match, true);
-  keeper.LeavingGame(match);
+  keeper.GameLeft(match.Record(), true);
   EXPECT_EQ(LibraryGames(), 1);
   const std::string library = store.Text(kData, kLibraryName);
   EXPECT_NE(library.find("[Result \"1-0\"]"), std::string::npos);
@@ -234,10 +234,10 @@ TEST_F(GameKeeperTest, AFinishedGameGoesToTheLibraryOnceAndIsNotResumed) {
 
 TEST_F(GameKeeperTest, AGameLeftAfterAMoveGoesToTheLibraryAsAbandoned) {
   match.NewGame();
-  keeper.LeavingGame(match);  // no move yet: nothing
+  keeper.GameLeft(match.Record(), false);  // no move yet: nothing
   EXPECT_EQ(LibraryGames(), 0);
   PlayerMove(Sq("e2"), Sq("e4"));
-  keeper.LeavingGame(match);
+  keeper.GameLeft(match.Record(), false);
   EXPECT_EQ(LibraryGames(), 1);
   EXPECT_NE(store.Text(kData, kLibraryName).find("[Termination \"abandoned\"]"), std::string::npos);
 }
