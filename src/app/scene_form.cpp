@@ -181,7 +181,10 @@ void SceneForm::FormCreate() {
   // The display removes the window's border itself in full-screen mode.
   if (choice.fullScreen) Device.SetWindowed(false);
   scene_.SceneReady();
-  if (running_) ResumeGame();
+  if (running_) {
+    sceneStarted_ = true;
+    ResumeGame();
+  }
 }
 
 void SceneForm::LoadSettings() {
@@ -224,7 +227,9 @@ void SceneForm::KeepFiles(bool withClocks) {
 }
 
 void SceneForm::KeepOnExit() {
-  KeepFiles(true);
+  // A run that never showed the scene (no display, or ended at the launcher) changed
+  // nothing worth keeping.
+  if (sceneStarted_) KeepFiles(true);
 }
 
 void SceneForm::PassOnReports() {

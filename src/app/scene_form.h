@@ -137,6 +137,7 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   std::unique_ptr<FramePacer> pacer_;
   bool running_ = true;
   bool closed_ = false;
+  bool sceneStarted_ = false;  // the title was shown
   int exitStatus_ = 0;
 };
 

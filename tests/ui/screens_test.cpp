@@ -66,6 +66,22 @@ TEST_F(ScreensTest, BackToMenuLeavesTheGameRunning) {
   EXPECT_FALSE(Game().SlideRunning);
 }
 
+TEST_F(ScreensTest, TheFirstPlayGameContinuesAResumedGame) {
+  StartGame(TheScene());
+  PlayerMove(testing::Sq("e2"), testing::Sq("e4"));
+  BackToMenu(TheScene());
+  const BoardSnapshot resumed = Board().Squares;
+  Scene().continueGame = true;  // as the program sets it after resuming a game
+  StartGame(TheScene());
+  EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
+  EXPECT_EQ(Board().Squares, resumed);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  EXPECT_FALSE(Scene().continueGame);
+  BackToMenu(TheScene());
+  StartGame(TheScene());
+  EXPECT_EQ(Board().Squares, kStartSnapshot);
+}
+
 TEST_F(ScreensTest, AGameThatEndsAwayFromTheBoardKeepsEveryScreensWayOut) {
   struct Case {
     const char* name;

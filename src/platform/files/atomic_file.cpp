@@ -172,7 +172,8 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   // Non-blocking, so that a FIFO in the file's place does not wait for a writer.
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) {
-    if (errno == ENOENT) return result;
+    // No file, or no folder for it (a file stands where a folder of the path should).
+    if (errno == ENOENT || errno == ENOTDIR) return result;
     result.status = FileReadStatus::kUnreadable;
     result.problem = Why("opening");
     return result;
