@@ -137,11 +137,11 @@ SavedGameRead ReadSavedGame(std::string_view text) {
         return Damaged("not a saved game");
       const std::optional<std::int32_t> version =
           Count(Trimmed(line.substr(header.size())), 1 << 30);
-      if (!version || *version < 1) return Damaged("not a saved game (its version is no number)");
+      if (!version || *version < 1) return Damaged("not a saved game: its version is no number");
       if (*version > kSavedGameVersion)
         return {std::nullopt, true,
-                std::string("written by a newer version of the game (") + std::to_string(*version) +
-                    ")"};
+                std::string("version ") + std::to_string(*version) +
+                    ", written by a newer version of the game"};
       continue;
     }
     if (line.empty() || line.front() == '#') continue;

@@ -136,14 +136,14 @@ SettingsFileRead ReadSettingsFile(std::string_view text, GameSettings& settings,
   const std::string_view headerWord = kSettingsFileHeader;
   if (header.substr(0, headerWord.size()) != headerWord || header.size() <= headerWord.size() ||
       header[headerWord.size()] != ' ') {
-    return {true, std::string("not a settings file (no \"") + std::string(headerWord) + "\" line)"};
+    return {true, std::string("not a settings file: no \"") + std::string(headerWord) + "\" line"};
   }
   const std::optional<int> version =
       NumberIn(Trimmed(header.substr(headerWord.size())), 1, 1 << 30);
-  if (!version) return {true, "not a settings file (its version is no number)"};
+  if (!version) return {true, "not a settings file: its version is no number"};
   if (*version > kSettingsFileVersion)
-    return {true, std::string("written by a newer version of the game (") +
-                      std::to_string(*version) + ")"};
+    return {true, std::string("version ") + std::to_string(*version) +
+                      ", written by a newer version of the game"};
 
   // Values are gathered first, then checked together (the difficulty with its time limit).
   GameSettings found;

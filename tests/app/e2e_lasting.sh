@@ -5,7 +5,7 @@
 #     terminate signal while the computer thinks: the settings file and the unfinished game
 #     hold them.
 #  2. A second run: the settings are those of the first (the file is left as it was), and
-#     "play game" continues the game: the computer answers e2-e4.
+#     "play game" continues the game: the computer answers e2-e4 when its 10 s are up.
 #  3. A settings file from a newer version: the game starts, the file is kept aside under a
 #     new name, one line on standard error, and the settings written anew are the defaults.
 #  4. Folders that cannot be written: the game plays on, with one line on standard error.
@@ -37,6 +37,8 @@ has_line() { grep -qxF "$2" "$1" || fail "$1 has no line '$2':"$'\n'"$(cat "$1" 
 start_to_title
 click_at menu 3
 sleep 0.3
+click_at options 3  # "Time Limit": 5, then 10 s a move, so the computer is still
+click_at options 3  # thinking when the signal comes
 click_at options 8  # "Sound Effects": No
 click_at options 6  # "Classic Board": Wood
 click_at options 10
@@ -52,6 +54,7 @@ kill -TERM "$PID"
 wait_exit 5
 ((STATUS == 0)) || fail "terminate: exit status $STATUS"
 has_line "$settings" "vellara-chess settings 1"
+has_line "$settings" "time-limit = 10 sec/move"
 has_line "$settings" "sound-effects = no"
 has_line "$settings" "classic-board = wood"
 has_line "$settings" "classic-board-size = 30"
@@ -67,7 +70,7 @@ click_at menu 1
 sleep 0.5
 shot lasting_02_resumed
 answered() { grep -qE '^moves = e2e4 [a-h][1-8][a-h][1-8]$' "$game"; }
-wait_until 15 answered || fail "the resumed game: no answer from the computer"$'\n'"$(cat "$game")"
+wait_until 20 answered || fail "the resumed game: no answer from the computer"$'\n'"$(cat "$game")"
 sleep 0.5
 shot lasting_03_answered
 key Escape
