@@ -5,7 +5,8 @@
 #     terminate signal while the computer thinks: the settings file and the unfinished game
 #     hold them.
 #  2. A second run: the settings are those of the first (the file is left as it was), and
-#     "play game" continues the game: the computer answers e2-e4 when its 10 s are up.
+#     "play game" continues the game: the computer answers e2-e4 when its 10 s are up. A
+#     new game then sends the game to the library, and the new one is kept on the way out.
 #  3. A settings file from a newer version: the game starts, the file is kept aside under a
 #     new name, one line on standard error, and the settings written anew are the defaults.
 #  4. Folders that cannot be written: the game plays on, with one line on standard error.
@@ -73,13 +74,23 @@ answered() { grep -qE '^moves = e2e4 [a-h][1-8][a-h][1-8]$' "$game"; }
 wait_until 20 answered || fail "the resumed game: no answer from the computer"$'\n'"$(cat "$game")"
 sleep 0.5
 shot lasting_03_answered
+cp "$game" "$SCREENS/lasting_unfinished_game_2.txt"
+# A new game (the key 0): the game left goes to the library, abandoned.
+key 0
+sleep 0.5
+library=$XDG_DATA_HOME/vellara-chess/games.pgn
+has_line "$library" '[Termination "abandoned"]'
+reply=$(sed -n 's/^moves = e2e4 //p' "$SCREENS/lasting_unfinished_game_2.txt")
+tr '\n' ' ' <"$library" | grep -qE '\} 1\. e4 [a-zA-Z0-9+#=-]+ \*' ||
+  fail "the library does not hold e2-e4 and the reply $reply:"$'\n'"$(cat "$library")"
+cp "$library" "$SCREENS/lasting_games.pgn"
 key Escape
 sleep 0.3
 quit_from_title "the resumed game"
 has_line "$settings" "sound-effects = no"
 has_line "$settings" "classic-board-size = 30"
-cp "$game" "$SCREENS/lasting_unfinished_game_2.txt"
-log "the second run continued the game; the computer answered e2-e4"
+has_line "$game" "moves = "
+log "the second run continued the game, the computer answered e2-e4, and a new game sent it to the library"
 
 # 3.
 printf 'vellara-chess settings 9\nsound-effects = no\n' >"$settings"

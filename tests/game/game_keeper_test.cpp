@@ -242,13 +242,34 @@ TEST_F(GameKeeperTest, AGameLeftAfterAMoveGoesToTheLibraryAsAbandoned) {
   EXPECT_NE(store.Text(kData, kLibraryName).find("[Termination \"abandoned\"]"), std::string::npos);
 }
 
-TEST_F(GameKeeperTest, ADamagedUnfinishedGameIsKeptAsideAndNoGameResumes) {
-  store.files[{kData, kGameName}] = "vellara-chess game 1\nmoves = e2e5\n";
-  EXPECT_FALSE(keeper.LoadUnfinishedGame());
-  const auto reports = keeper.TakeReports();
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_NE(reports[0].statusLine, "");
-  EXPECT_EQ(store.Text(kData, kGameName + ".damaged"), "vellara-chess game 1\nmoves = e2e5\n");
+TEST_F(GameKeeperTest, AnUnreadableUnfinishedGameIsKeptAsideAndNoGameResumes) {
+  match.NewGame();
+  PlayerMove(Sq("e2"), Sq("e4"));
+  const std::string good = WriteSavedGame(match.Saved());
+  std::string illegal = good;
+  illegal.replace(illegal.find("e2e4"), 4, "e2e5");
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"damaged", illegal},
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"empty", ""},
+      {"newer", "vellara-chess game 2\n" + good.substr(good.find('\n') + 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFileStore files;
+    files.files[{kData, kGameName}] = c.text;
+    GameKeeper run(files);
+    EXPECT_FALSE(run.LoadUnfinishedGame());
+    const auto reports = run.TakeReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].statusLine, "");
+    EXPECT_EQ(files.Text(kData, kGameName + ".damaged"), c.text);
+    EXPECT_EQ(files.Text(kData, kGameName), "(none)");
+  }
 }
 
 }  // namespace
