@@ -9,6 +9,7 @@
 #     new game then sends the game to the library, and the new one is kept on the way out.
 #  3. A settings file from a newer version: the game starts, the file is kept aside under a
 #     new name, one line on standard error, and the settings written anew are the defaults.
+#     The run ends by a hangup in a game, which keeps the game as a terminate signal does.
 #  4. Folders that cannot be written: the game plays on, with one line on standard error.
 # Screenshots of each step go into SCREENS.
 set -uo pipefail
@@ -96,7 +97,17 @@ log "the second run continued the game, the computer answered e2-e4, and a new g
 printf 'vellara-chess settings 9\nsound-effects = no\n' >"$settings"
 ERRORS=$SCREENS/lasting_newer_errors.txt KEEP_FILES=1 start_to_title
 shot lasting_04_newer_settings
-quit_from_title "a newer settings file"
+# This run ends by a hangup, in a game: kept as after a terminate signal.
+click_at menu 1
+sleep 0.5
+click_at square d2
+click_at square d4
+sleep 0.5
+kill -HUP "$PID"
+wait_exit 5
+((STATUS == 0)) || fail "hangup: exit status $STATUS"
+grep -qE '^moves = d2d4( [a-h][1-8][a-h][1-8])?$' "$game" ||
+  fail "hangup: the game was not kept:"$'\n'"$(cat "$game")"
 has_line "$settings.damaged" "vellara-chess settings 9"
 has_line "$settings" "sound-effects = yes"
 lines=$(wc -l <"$SCREENS/lasting_newer_errors.txt")
