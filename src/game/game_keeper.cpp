@@ -128,11 +128,15 @@ void GameKeeper::GameLeft(const PgnGame& record, bool finished) {
 
 void GameKeeper::AddGame(const PgnGame& record, GameTermination termination) {
   if (record.moves.empty()) return;
-  std::string entry = LibraryEntry(record, termination);
-  if (entry == lastLibraryEntry_) return;
-  const std::string problem = store_.Append(FileFolder::kData, kLibraryFileName, entry);
+  // A finished game is looked at every second while it stands: the same moves from the
+  // same start are the same game, told without writing its PGN.
+  if (record.moves == lastLibraryGame_.moves && record.start == lastLibraryGame_.start &&
+      record.startSide == lastLibraryGame_.startSide)
+    return;
+  const std::string problem =
+      store_.Append(FileFolder::kData, kLibraryFileName, LibraryEntry(record, termination));
   if (!problem.empty()) return ReportWriteFailure(FileFolder::kData, kLibraryFileName, problem);
-  lastLibraryEntry_ = std::move(entry);
+  lastLibraryGame_ = record;
 }
 
 std::vector<KeeperReport> GameKeeper::TakeReports() {

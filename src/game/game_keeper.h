@@ -67,7 +67,7 @@ class GameKeeper {
   std::string gameText_;          // the unfinished game as the file holds it
   std::string gameMoves_;         // its text without the clocks
   bool gameBlocked_ = false;
-  std::string lastLibraryEntry_;       // the last game added, not to add it twice
+  PgnGame lastLibraryGame_;            // the last game added, not to add it twice
   bool writeFailureReported_ = false;  // one line per run
 };
 
