@@ -48,7 +48,7 @@ PixelFrame FrameOf(RgbaPicture picture) {
 // The launcher's share of the events: its own controls, and Timer1, which already runs.
 class LauncherEvents final : public WindowEvents {
  public:
-  LauncherEvents(Launcher& launcher, Match& match) : launcher_(launcher), match_(match) {}
+  explicit LauncherEvents(Launcher& launcher) : launcher_(launcher) {}
   void MouseMove(int x, int y) override { launcher_.MouseMove(x, y); }
   void MouseDown(int x, int y) override { launcher_.MouseDown(x, y); }
   void MouseUp(int x, int y) override { launcher_.MouseUp(x, y); }
@@ -56,12 +56,11 @@ class LauncherEvents final : public WindowEvents {
   void CloseBox() override { launcher_.CloseBox(); }
   void QuitRequested() override { launcher_.QuitRequested(); }
   void Exposed() override { exposed = true; }
-  void Timer1Tick() override { match_.ClockTick(); }
+  void Timer1Tick() override {}  // before the scene, no game has begun
   bool exposed = true;
 
  private:
   Launcher& launcher_;
-  Match& match_;
 };
 
 // The threads and the form of the live scene, for the end of a lost display.
@@ -197,9 +196,8 @@ void SceneForm::LoadSettings() {
 
 void SceneForm::ResumeGame() {
   if (const std::optional<SavedGame> saved = keeper_.LoadUnfinishedGame()) {
+    // A game in progress: "play game" goes back to it.
     match_.ResumeGame(*saved);
-    // The first "play game" goes back to it.
-    scene_.View().continueGame = true;
   }
   PassOnReports();
 }
@@ -248,7 +246,7 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   font.Load(EmbeddedFile(kLauncherFont));
   SdlLauncherWindow window(kLauncherCaption, kLauncherWidth, kLauncherHeight);
   if (!window.Valid()) return {};
-  LauncherEvents events(launcher, match_);
+  LauncherEvents events(launcher);
   PixelFrame frame;
   int shown = -1;
   bool preparing = true;
@@ -355,7 +353,7 @@ void SceneForm::QuitRequested() {
   running_ = false;
 }
 void SceneForm::Timer1Tick() {
-  match_.ClockTick();
+  SceneClockTick(scene_);
   KeepFiles(false);
 }
 void SceneForm::Exposed() {

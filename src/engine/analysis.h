@@ -41,6 +41,7 @@ class Analysis {
 
   // The game board the analysis reads; set before the first analysis, cleared at shutdown.
   void SetGameBoard(GameBoardProvider* board);
+  GameBoardProvider* GameBoard() const { return board_; }
 
   // Game thread. StartAnalysis invalidates the published move before it returns. With a
   // step limit above 0 the analysis ends by itself once that many deepening steps have

@@ -1,11 +1,10 @@
 #include "engine/random_kernels.h"
 
 // GCC 12's AVX-512 headers fill unused lanes from a deliberately undefined vector, which
-// its own warning mistakes for a read of an uninitialised value. Clang (the fuzz build) has
-// no such warning group.
+// its own warning mistakes for a read of an uninitialised value.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
-#if !defined(__clang__)
+#ifndef __clang__  // clang has no such warning (the fuzz build compiles this with clang)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 #include <immintrin.h>

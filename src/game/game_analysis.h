@@ -4,6 +4,8 @@
 // must not start a thread hand it their own.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,11 +14,16 @@
 
 namespace vellara {
 
+class LevelAnalysis;
+struct Level;
+
 class GameAnalysis {
  public:
   virtual ~GameAnalysis() = default;
   // stepLimit above 0: the analysis ends by itself after that many deepening steps.
   virtual void Restart(int stepLimit) = 0;
+  // The search of a level of the ladder, which ends by itself when its budget is spent.
+  virtual void RestartLevel(const Level& level) = 0;
   virtual void Stop() = 0;
   // nullopt while no move has been published for the current board.
   virtual std::optional<EngineMove> BestMove() = 0;
@@ -28,19 +35,25 @@ class GameAnalysis {
   virtual PublishedVariant Variant() = 0;
 };
 
-// The engine's analysis thread as the game's analysis.
+// The engine's analysis thread as the game's analysis, and beside it a level's search;
+// whichever was restarted last answers.
 class EngineGameAnalysis final : public GameAnalysis {
  public:
-  explicit EngineGameAnalysis(Analysis& analysis) : analysis_(analysis) {}
-  void Restart(int stepLimit) override { analysis_.RestartAnalysis(stepLimit); }
-  void Stop() override { analysis_.StopAnalysis(); }
-  std::optional<EngineMove> BestMove() override { return analysis_.EngineBestMove(); }
-  bool Finished() override { return analysis_.AnalysisFinished(); }
-  std::string VariantText() override { return analysis_.EngineVariantText(); }
-  PublishedVariant Variant() override { return analysis_.EngineVariant(); }
+  explicit EngineGameAnalysis(Analysis& analysis);
+  ~EngineGameAnalysis() override;
+  void Restart(int stepLimit) override;
+  void RestartLevel(const Level& level) override;
+  void Stop() override;
+  std::optional<EngineMove> BestMove() override;
+  bool Finished() override;
+  std::string VariantText() override;
+  PublishedVariant Variant() override;
 
  private:
   Analysis& analysis_;
+  std::unique_ptr<LevelAnalysis> level_;
+  bool levelAnswers_ = false;
+  std::uint64_t levelStarts_ = 0;  // varies a level's choices from one search to the next
 };
 
 }  // namespace vellara

@@ -21,10 +21,6 @@ std::string WithoutClocks(const std::string& text) {
   return out;
 }
 
-bool GameInProgress(const Match& match) {
-  return match.Board().SideToMove != 0 && match.Turn().turnState != TurnState::kGameOver;
-}
-
 }  // namespace
 
 bool GameKeeper::SetAside(FileFolder folder, std::string_view name, const std::string& problem,
@@ -100,7 +96,7 @@ std::optional<SavedGame> GameKeeper::LoadUnfinishedGame() {
 
 void GameKeeper::KeepGame(const Match& match, bool withClocks) {
   if (match.Board().SideToMove == 0) return;  // no game yet this run
-  if (!GameInProgress(match)) {
+  if (!match.GameInProgress()) {
     AddGame(match.Record(), GameTermination::kNormal);
     if (!gameBlocked_ && !gameText_.empty()) {
       const std::string problem = store_.Remove(FileFolder::kData, kSavedGameFileName);

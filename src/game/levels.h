@@ -1,24 +1,23 @@
-// The computer's levels. With "Easy", "Medium" and "Hard" the "Time Limit" is "None", and
-// the computer's thinking ends when its analysis has completed the level's deepening step
-// (steps (8, 2), (9, 3), (10, 4), ...), or at a ceiling if that comes first. A step that
-// is done at once still leaves a moment of thinking, so that the answer never feels abrupt.
+// The computer's levels: "Difficulty" 1 is "Time Limit", 2 .. kDifficultyCount the ladder's
+// levels in rising strength (engine/ladder.h). At a level the "Time Limit" is "None": the
+// computer thinks until the level's search has ended by itself, or at a ceiling if that
+// comes first, and never less than a moment, so that the answer never feels abrupt.
 #pragma once
 
-#include <array>
+#include "engine/ladder.h"
 
 namespace vellara {
 
-// Completed deepening steps at Difficulty 2 "Easy", 3 "Medium" and 4 "Hard".
-inline constexpr std::array<int, 3> kLevelSteps = {1, 2, 3};
+inline constexpr int kDifficultyCount = 1 + static_cast<int>(kLadder.size());
 
 // Process ticks, 60 a second.
 inline constexpr int kMinimumThinkingTicks = 60;
 inline constexpr int kLevelCeilingTicks = 4 * 60;
 
-// The steps of a Difficulty; 0 for "Time Limit" (1) and values outside the levels.
-constexpr int LevelSteps(int difficulty) {
-  if (difficulty < 2 || difficulty > 4) return 0;
-  return kLevelSteps[static_cast<std::size_t>(difficulty - 2)];
+// The level of a Difficulty; nullptr for "Time Limit" (1) and values outside the levels.
+constexpr const Level* LevelOf(int difficulty) {
+  if (difficulty < 2 || difficulty > kDifficultyCount) return nullptr;
+  return &kLadder[static_cast<std::size_t>(difficulty - 2)];
 }
 
 }  // namespace vellara

@@ -1,5 +1,7 @@
 #include "game/settings.h"
 
+#include "game/levels.h"
+
 namespace vellara {
 namespace {
 
@@ -37,7 +39,7 @@ void CycleArmy(GameSettings& settings) {
 
 void CycleDifficulty(GameSettings& settings) {
   ++settings.Difficulty;
-  if (settings.Difficulty <= 4 && settings.Difficulty >= 2) {
+  if (LevelOf(settings.Difficulty) != nullptr) {
     settings.TimeLimit = 0;
   } else {
     settings.Difficulty = 1;

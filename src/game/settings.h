@@ -14,7 +14,7 @@ namespace vellara {
 // hence atomic; everything else belongs to the window's thread.
 struct GameSettings {
   std::int32_t Army = 1;                     // 1 Blondes, 2 Brunettes
-  std::int32_t Difficulty = 1;               // 1 Time Limit, 2 Easy, 3 Medium, 4 Hard
+  std::int32_t Difficulty = 1;               // 1 Time Limit, 2.. the levels (levels.h)
   std::int32_t TimeLimit = 1;                // 0 None, 1 "3 sec/move" .. 7 "5 min/move"
   std::atomic<std::int32_t> VellaraMode{2};  // 1 Yes, 2 No
   std::int32_t Background = 1;               // 1 Fortress, 2 Town
@@ -35,7 +35,7 @@ bool VellaraModeOn(const GameSettings& settings);
 
 // One rule per click. Two-valued fields go 1 -> 2 -> 1.
 void CycleArmy(GameSettings& settings);
-void CycleDifficulty(GameSettings& settings);  // 2..4 set TimeLimit 0; wrapping to 1 sets 1
+void CycleDifficulty(GameSettings& settings);  // a level sets TimeLimit 0; wrapping to 1 sets 1
 void CycleTimeLimit(GameSettings& settings);   // only while Difficulty is 1: 1..7, never 0
 void CycleVellaraMode(GameSettings& settings);
 void CycleBackground(GameSettings& settings);

@@ -35,10 +35,21 @@ struct HelpKeyLine {
   std::string_view key;
   std::string_view text;
 };
-inline constexpr std::array<HelpKeyLine, 2> kHelpKeys = {{
+inline constexpr std::array<HelpKeyLine, 8> kHelpKeys = {{
+    {"Esc", "Back to the title; the game waits"},
+    {"0", "A new game at once"},
+    {"1 / 2", "Figures larger / smaller"},
+    {"4 / 5", "Classic board larger / smaller"},
     {"Ctrl+C", "Copy the game as PGN"},
     {"Ctrl+V", "Paste a FEN or PGN as a new game"},
+    {"Click", "A piece, then a marked square"},
+    {"Click", "Picked piece again: put it down"},
 }};
+// Below the keys, in the next legend rows: the levels in a few lines.
+inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
+    "Difficulty: a time per move, or a level of the",
+    "ladder from Beginner to Master, each shown with",
+    "its rating, measured in games against Stockfish."};
 
 inline constexpr std::array<std::string_view, 2> kQuitButtons = {" Cancel", " Quit"};
 inline constexpr std::array<std::string_view, 3> kContinueButtons = {" Cancel", " Rematch",
@@ -53,8 +64,10 @@ inline constexpr std::array<std::string_view, 10> kOptionLabels = {
     "Classic Board", "Music",      "Sound Effects", "Best Variant", "Back to Menu"};
 
 inline constexpr std::array<std::string_view, 2> kArmyTexts = {"Blondes", "Brunettes"};
-inline constexpr std::array<std::string_view, 4> kDifficultyTexts = {"Time Limit", "Easy", "Medium",
-                                                                     "Hard"};
+// "Time Limit", then each level of the ladder (engine/ladder.h) with its measured rating.
+inline constexpr std::array<std::string_view, 10> kDifficultyTexts = {
+    "Time Limit",  "Beginner 500", "Novice 700", "Easy 900",    "Casual 1100",
+    "Medium 1300", "Club 1500",    "Hard 1700",  "Expert 1950", "Master 2200"};
 // By TimeLimit itself, 0..7.
 inline constexpr std::array<std::string_view, 8> kTimeLimitTexts = {
     "None",        "3 sec/move", "5 sec/move", "10 sec/move",
@@ -79,6 +92,14 @@ inline constexpr std::string_view kResultDraw = "Draw";
 inline constexpr std::string_view kResultBlondesWin = "Blondes wins";
 inline constexpr std::string_view kResultBrunettesWin = "Brunettes wins";
 inline constexpr std::string_view kStatusSelectPiece = "Please select piece";
+// Before the turn's text while the side to move stands in check.
+inline constexpr std::string_view kStatusCheckPrefix = "Check! ";
+
+// The end-of-game window's title: how the game ended and who won.
+inline constexpr std::string_view kEndCheckmateWon = "Checkmate. You win!";
+inline constexpr std::string_view kEndCheckmateLost = "Checkmate. The computer wins.";
+inline constexpr std::string_view kEndStalemate = "Stalemate. A draw.";
+inline constexpr std::string_view kEndBareKings = "Only the kings remain. A draw.";
 inline constexpr std::string_view kBestVariantPrefix = "Best variant: ";
 inline constexpr std::string_view kClockSeparator = " : ";
 inline constexpr std::string_view kVersionText = "v. 1.01a";

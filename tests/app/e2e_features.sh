@@ -41,6 +41,7 @@ new_game() {
   click_at options 10
   sleep 0.3
   click_at menu 1
+  key 0  # "play game" returns to a game in progress: a new one at once
   sleep 1
 }
 # The board region of two screenshots is the same (the status line and clocks may differ).

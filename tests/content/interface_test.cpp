@@ -226,6 +226,7 @@ std::vector<std::string> TableTexts() {
         kStatusSelectPiece, kBestVariantPrefix, kClockSeparator, kVersionText}) {
     all.emplace_back(t);
   }
+  add(kHelpLevelLines);
   for (const HelpKeyLine& line : kHelpKeys) {
     all.emplace_back(line.key);
     all.emplace_back(line.text);
@@ -497,6 +498,17 @@ TEST_F(InterfaceContent, HelpKeysAndNoticesFitTheirPlaces) {
                      y,
                      true,
                      {kHelpKeyTextX, y - 10, 1024, y + 50}});
+  }
+  // The levels' lines, one under the other below the keys, within the screen.
+  for (std::size_t k = 0; k < kHelpLevelLines.size(); ++k) {
+    const int y = 72 + 60 * static_cast<int>(kHelpKeys.size()) + 24 * static_cast<int>(k);
+    cases.push_back({"help levels line",
+                     2,
+                     std::string(kHelpLevelLines[k]),
+                     kHelpKeyX,
+                     y,
+                     true,
+                     {kHelpKeyX, y - 10, 1024, y + 24}});
   }
   for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
     const Box tip =

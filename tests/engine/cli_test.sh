@@ -36,6 +36,20 @@ divide=$("$engine" perft 2 --divide)
 grep -qx "Nf3 (g1f3) 20" <<<"$divide" || fail "perft --divide lacks 'Nf3 (g1f3) 20'"
 [[ $(grep -c ') 20$' <<<"$divide") -eq 20 ]] || fail "perft --divide does not list 20 root moves"
 [[ $(tail -n 1 <<<"$divide") == "nodes 400" ]] || fail "perft --divide last line"
+# Standard chess: en passant and castling rights from the FEN, as Stockfish counts them.
+expect_last_line "nodes 97862" perft 3 "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1" --standard
+expect_last_line "nodes 20471" perft 4 "8/8/8/8/k2Pp2Q/8/8/3K4 b - d3 0 1" --standard
+expect_error perft 2 "8/8/8/8/8/8/8/8 w - - 0 1" --standard
+[[ $("$engine" bench --strong | tail -n 1) == signature* ]] || fail "bench --strong has no signature line"
+expect_error bench --fast
+# A UCI session on standard input: the handshake, a search, garbage on standard error only.
+uci_err=$(mktemp)
+uci_out=$(printf 'uci\nisready\nxyzzy\nposition startpos moves e2e4\ngo depth 4\n' | "$engine" uci 2>"$uci_err")
+grep -qx uciok <<<"$uci_out" || fail "uci: no uciok"
+grep -qx readyok <<<"$uci_out" || fail "uci: no readyok"
+grep -q '^bestmove [a-h][1-8][a-h][1-8]$' <<<"$uci_out" || fail "uci: no bestmove at the end of the input"
+[[ $(wc -l <"$uci_err") -eq 1 ]] || fail "uci: garbage gave '$(cat "$uci_err")'"
+rm -f "$uci_err"
 # Vellara Mode: the queen on d4 gains its eight knight jumps.
 expect_last_line "nodes 32" perft 1 "4k3/8/8/8/3Q4/8/8/4K3 w - - 0 1"
 expect_last_line "nodes 40" perft 1 "4k3/8/8/8/3Q4/8/8/4K3 w - - 0 1" --vellara

@@ -1,5 +1,7 @@
 #include "game/settings.h"
 
+#include "game/levels.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -60,12 +62,15 @@ TEST_F(SettingsTest, TwoValuedFieldsAlternate) {
 
 TEST_F(SettingsTest, DifficultyGoesRoundAndResetsTheTimeLimit) {
   s.TimeLimit = 5;
-  const std::vector<std::pair<int, int>> expected = {{2, 0}, {3, 0}, {4, 0}, {1, 1}};
-  for (const auto& [difficulty, limit] : expected) {
+  // "Time Limit", then every level of the ladder in rising order, then "Time Limit" again.
+  for (int difficulty = 2; difficulty <= kDifficultyCount; ++difficulty) {
     CycleDifficulty(s);
     EXPECT_EQ(s.Difficulty, difficulty);
-    EXPECT_EQ(s.TimeLimit, limit);
+    EXPECT_EQ(s.TimeLimit, 0);
   }
+  CycleDifficulty(s);
+  EXPECT_EQ(s.Difficulty, 1);
+  EXPECT_EQ(s.TimeLimit, 1);
 }
 
 TEST_F(SettingsTest, TimeLimitCyclesOnlyUnderTimeLimitDifficultyAndSkipsNone) {
@@ -76,7 +81,7 @@ TEST_F(SettingsTest, TimeLimitCyclesOnlyUnderTimeLimitDifficultyAndSkipsNone) {
   EXPECT_EQ(s.TimeLimit, 1);
   CycleDifficulty(s);
   CycleDifficulty(s);
-  CycleDifficulty(s);  // Hard
+  CycleDifficulty(s);  // the third level
   CycleTimeLimit(s);
   EXPECT_EQ(s.Difficulty, 4);
   EXPECT_EQ(s.TimeLimit, 0);

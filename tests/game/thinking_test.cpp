@@ -16,7 +16,7 @@ using testing::Sq;
 class ThinkingTest : public testing::MatchTest {
  protected:
   void SetUp() override { match.NewGame(); }
-  // From the default "Time Limit": 1 Easy, 2 Medium, 3 Hard.
+  // From the default "Time Limit": the levels in rising order, one a click.
   void ChooseLevel(int clicks) {
     for (int i = 0; i < clicks; ++i) CycleDifficulty(Settings());
   }
@@ -27,6 +27,7 @@ TEST_F(ThinkingTest, WithoutTheBestVariantOnlyTheComputerHasAnAnalysis) {
   PlayerMove(Sq("e2"), Sq("e4"));
   EXPECT_TRUE(analysis.running);
   EXPECT_EQ(analysis.stepLimit, 0);  // "Time Limit": deepens until the clock says so
+  EXPECT_EQ(analysis.level, nullptr);
   Seconds(3);
   ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
   EXPECT_FALSE(analysis.running);  // the move is taken: its thinking is over
@@ -74,15 +75,22 @@ TEST_F(ThinkingTest, SwitchingTheBestVariantLeavesTheComputersThinkingAlone) {
   EXPECT_TRUE(analysis.running);
 }
 
-TEST_F(ThinkingTest, EachLevelEndsTheAnalysisAtItsOwnStep) {
-  for (int level = 1; level <= 3; ++level) {
-    SCOPED_TRACE(level);
+TEST_F(ThinkingTest, EachLevelThinksWithItsOwnSearch) {
+  for (int clicks = 1; clicks <= static_cast<int>(kLadder.size()); ++clicks) {
+    SCOPED_TRACE(clicks);
     match.NewGame();
     DefaultSettings(Settings());
-    ChooseLevel(level);
+    ChooseLevel(clicks);
     ASSERT_EQ(Settings().TimeLimit, 0);
     PlayerMove(Sq("e2"), Sq("e4"));
-    EXPECT_EQ(analysis.stepLimit, level);  // Easy one step, Medium two, Hard three
+    EXPECT_EQ(analysis.level, &kLadder[static_cast<std::size_t>(clicks - 1)]);
+    // With the best variant on, the player's line comes from the same level's search.
+    Settings().BestVariant = 1;
+    analysis.finished = true;
+    Ticks(kMinimumThinkingTicks);
+    FinishSlides();
+    ASSERT_EQ(Game().turnState, TurnState::kPlayerMove);
+    EXPECT_EQ(analysis.level, &kLadder[static_cast<std::size_t>(clicks - 1)]);
   }
 }
 

@@ -16,6 +16,12 @@ void ScriptedAnalysis::Restart(int limit) {
   running = true;
   finished = false;
   stepLimit = limit;
+  level = nullptr;
+}
+
+void ScriptedAnalysis::RestartLevel(const Level& chosen) {
+  Restart(0);
+  level = &chosen;
 }
 
 void ScriptedAnalysis::Stop() {
@@ -53,11 +59,10 @@ std::optional<EngineMove> FindMove(const Match& match, int from, int to, int kin
 }
 
 void SetUpBoard(Match& match, std::initializer_list<Placed> pieces, Army side) {
-  match.NewGame();
   BoardSnapshot squares{};
   for (const Placed& p : pieces)
     squares[static_cast<std::size_t>(Sq(p.square) - 1)] = static_cast<std::int8_t>(p.code);
-  match.SetUpPosition(squares, side);
+  match.StartGameFrom(squares, side);
 }
 
 BoardSnapshot ReplayedHistory(const Match& match, const BoardSnapshot& start) {

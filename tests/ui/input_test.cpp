@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board.h"
+#include "game/levels.h"
 #include "game/settings.h"
 #include "game/turn.h"
 #include "scene_doubles.h"
@@ -136,6 +137,10 @@ TEST_F(InputTest, ToolbarShowsAndHidesTheClassicBoardKeepingItsStyle) {
 TEST_F(InputTest, KeysByScreen) {
   FormKeyPress(kEscapeKey);  // title, menu open: ask to quit
   EXPECT_EQ(Scene().overlayKind, OverlayKind::QuitConfirm);
+  FormKeyPress(kEscapeKey);  // the question closes as with " Cancel"
+  EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
+  EXPECT_EQ(application.endRequests, 0);
+  FormKeyPress(kEscapeKey);
   ClickOverlayRow(1);  // " Cancel"
   EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
   ClickMenu(3);
@@ -152,6 +157,10 @@ TEST_F(InputTest, KeysByScreen) {
   FormKeyPress(kEscapeKey);
   EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
   ClickMenu(1);
+  ClickToolbar(9);
+  FormKeyPress(kEscapeKey);  // the continue window closes as with " Cancel"
+  EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
+  EXPECT_EQ(Scene().overlayKind, OverlayKind::NoOverlay);
   audio.Clear();
   FormKeyPress(kEscapeKey);  // game: straight back, with the title theme
   EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
@@ -189,10 +198,10 @@ TEST_F(InputTest, OptionRowsCycleWithTheClickCueFirst) {
   EXPECT_EQ(Settings().Background, 2);
   ClickOverlayRow(9);
   EXPECT_EQ(Settings().BestVariant, 1);
-  for (int i = 0; i < 3; ++i) ClickOverlayRow(2);  // Hard
+  for (int i = 1; i < kDifficultyCount; ++i) ClickOverlayRow(2);  // up to the highest level
   ClickOverlayRow(3);
   EXPECT_EQ(Settings().TimeLimit, 0);
-  EXPECT_EQ(audio.effects, std::vector<int>(8, 2));
+  EXPECT_EQ(audio.effects, std::vector<int>(static_cast<std::size_t>(kDifficultyCount) + 4, 2));
   ClickOverlayRow(2);
   EXPECT_EQ(Settings().Difficulty, 1);
   EXPECT_EQ(Settings().TimeLimit, 1);
@@ -208,9 +217,12 @@ TEST_F(InputTest, OptionRowsCycleWithTheClickCueFirst) {
   EXPECT_EQ(audio.effects.size(), 2u);
   ClickOverlayRow(10);
   EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
-  // Switching the army takes effect with the next game.
+  // Switching the army takes effect with the next game, which the Blondes, now the
+  // computer's, open.
   ClickMenu(1);
-  EXPECT_EQ(Board().SideToMove, -1);
+  EXPECT_EQ(TheMatch().PlayerArmy(), kBrunettes);
+  EXPECT_EQ(Board().SideToMove, kBlondes);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
 }
 
 TEST_F(InputTest, ContinueWindowButtons) {

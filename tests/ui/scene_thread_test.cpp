@@ -156,42 +156,46 @@ TEST_F(SceneThreadTest, ACompleteGameFromPlayGameToRematch) {
   EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
 }
 
-TEST_F(SceneThreadTest, TakeBackHandsThePlayerTheComputersArmy) {
+TEST_F(SceneThreadTest, TakeBacksKeepThePlayerOnTheirOwnSide) {
   std::mt19937 random(3);
   StartFromMenu();
   PlayersTurn(random);
   ComputersTurn();
-  ClickToolbar(7);  // takes back the computer's move
-  EXPECT_EQ(Board().SideToMove, kBrunettes);
-  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
-  PlayersTurn(random);  // the player moves the Brunettes
-  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
-  ComputersTurn();  // and the computer the Blondes
-  EXPECT_EQ(Board().SideToMove, kBrunettes);
-  EXPECT_EQ(History().Count, 3);
-  ClickToolbar(7);
-  ClickToolbar(7);
-  EXPECT_EQ(Board().SideToMove, kBrunettes);
-  ClickToolbar(7);
+  PlayersTurn(random);
+  ComputersTurn();
+  ClickToolbar(7);  // the computer's reply and the player's move
   EXPECT_EQ(Board().SideToMove, kBlondes);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  EXPECT_EQ(History().Current, 2);
+  PlayersTurn(random);  // the player moves the Blondes again
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  ClickToolbar(7);  // while the computer thinks: its thinking stops, the move goes back
+  EXPECT_FALSE(Engine().AnalysisRunning());
+  EXPECT_EQ(History().Current, 2);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  ClickToolbar(7);
   EXPECT_EQ(Board().Squares, kStartSnapshot);
-  for (int i = 0; i < 3; ++i) ClickToolbar(8);
-  EXPECT_EQ(History().Current, 3);
+  ClickToolbar(8);  // a whole turn forward
+  EXPECT_EQ(History().Current, 2);
+  EXPECT_EQ(Board().SideToMove, kBlondes);
   EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
-TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
+TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsSearchIsDone) {
   std::mt19937 random(5);
   StartFromMenu();
   EXPECT_FALSE(Engine().AnalysisRunning());  // nobody needs one on the player's turn
-  CycleDifficulty(Settings());               // "Easy"
+  CycleDifficulty(Settings());               // the lowest level
   PlayersTurn(random);
   ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!Engine().AnalysisFinished() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(Engine().AnalysisFinished());
-  EXPECT_EQ(Engine().CompletedAnalysisSteps(), kLevelSteps[0]);
+  const auto finished = [this] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!EngineGame().Finished() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return EngineGame().Finished();
+  };
+  ASSERT_TRUE(finished());
+  EXPECT_FALSE(Engine().AnalysisRunning());  // the level's own search thought
   int ticks = 0;
   while (Game().turnState == TurnState::kComputerThinking && ticks < kLevelCeilingTicks) {
     TimerProcess();
@@ -201,13 +205,38 @@ TEST_F(SceneThreadTest, AtALevelTheComputerMovesOnceItsStepIsDone) {
   ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
   FinishSlides();
   EXPECT_EQ(Board().Squares, ReplayedHistory());
-  EXPECT_FALSE(Engine().AnalysisRunning());
-  // The best variant brings the player's analysis at once, and takes it away again.
+  // The best variant brings the level's search for the player at once, and its line.
   TheMatch().BestVariantSwitch();
-  EXPECT_TRUE(Engine().AnalysisRunning());
-  EXPECT_TRUE(WaitForPublishedMove(Engine()));
+  ASSERT_TRUE(finished());
+  EXPECT_FALSE(EngineGame().Variant().moves.empty());
+  EXPECT_EQ(EngineGame().Variant().root, Board().Squares);
   TheMatch().BestVariantSwitch();
-  EXPECT_FALSE(Engine().AnalysisRunning());
+  EXPECT_FALSE(EngineGame().Finished());
+}
+
+// The highest level has the most to think about: whatever its search has reached, the
+// computer moves by the ceiling, and never before the moment every answer keeps.
+TEST_F(SceneThreadTest, AtTheHighestLevelTheComputerMovesByTheCeiling) {
+  std::mt19937 random(7);
+  StartFromMenu();
+  while (Settings().Difficulty != kDifficultyCount) CycleDifficulty(Settings());
+  PlayersTurn(random);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
+  // The level publishes its first line at once; the ceiling then plays what it has.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!EngineGame().BestMove() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(EngineGame().BestMove());
+  int ticks = 0;
+  while (Game().turnState == TurnState::kComputerThinking && ticks < 2 * kLevelCeilingTicks) {
+    TimerProcess();
+    ++ticks;
+  }
+  EXPECT_GE(ticks, kMinimumThinkingTicks);
+  EXPECT_LE(ticks, kLevelCeilingTicks);
+  ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
+  FinishSlides();
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
 TEST_F(SceneThreadTest, SoakOfRandomInput) {
@@ -228,12 +257,14 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
     }
     if (game % 2 == 1) {
       // An endgame, so that games also end under random input.
-      SetUpBoard({{"e1", 6}, {"d1", 5}, {"a1", 4}, {"h1", 4}, {"e8", -6}, {"b7", -1}}, kBlondes);
+      SetUpBoard({{"e1", 6}, {"d1", 5}, {"a7", 4}, {"h1", 4}, {"e8", -6}, {"b5", -1}}, kBlondes);
       Scene().overlayKind = OverlayKind::NoOverlay;
       startBoard = Board().Squares;
       startSide = kBlondes;
     }
-    for (int event = 0; event < 400; ++event) {
+    // A take-back now returns a whole turn, so an endgame needs more input to end.
+    const int events = game % 2 == 1 ? 1200 : 400;
+    for (int event = 0; event < events; ++event) {
       if (event % 50 == 0) {
         Settings().Difficulty = 1;
         Settings().TimeLimit = 1;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "engine/ladder.h"
 #include "game/settings.h"
 
 namespace vellara {
@@ -17,11 +19,25 @@ TEST(TextsTest, OptionValuesFollowTheSettings) {
   for (int row = 1; row <= 9; ++row)
     EXPECT_EQ(OptionValueText(settings, row), expected[row - 1]) << row;
   EXPECT_EQ(OptionValueText(settings, 10), "");
-  CycleDifficulty(settings);  // Easy
-  EXPECT_EQ(OptionValueText(settings, 2), "Easy");
+  CycleDifficulty(settings);  // the lowest level
+  EXPECT_EQ(OptionValueText(settings, 2),
+            std::string(kLadder.front().name) + " " + std::to_string(kLadder.front().rating));
   EXPECT_EQ(OptionValueText(settings, 3), "None");
   settings.TimeLimit = 7;
   EXPECT_EQ(OptionValueText(settings, 3), "5 min/move");
+}
+
+// Each level is shown by its name and its rating as the ladder has them, in its order.
+TEST(TextsTest, DifficultyShowsEveryLevelWithItsRating) {
+  ASSERT_EQ(kDifficultyTexts.size(), kLadder.size() + 1);
+  for (std::size_t i = 0; i < kLadder.size(); ++i)
+    EXPECT_EQ(kDifficultyTexts[i + 1],
+              std::string(kLadder[i].name) + " " + std::to_string(kLadder[i].rating));
+  // "Easy", "Medium" and "Hard" stay the names of three of them.
+  for (const char* name : {"Easy", "Medium", "Hard"})
+    EXPECT_TRUE(std::any_of(kLadder.begin(), kLadder.end(), [name](const Level& level) {
+      return level.name == std::string(name);
+    })) << name;
 }
 
 TEST(TextsTest, ValuesOutsideATableGiveTheEmptyText) {

@@ -9,4 +9,7 @@ namespace vellara {
 // to standard output), nullopt otherwise.
 std::optional<int> AnswerAboutOption(int argc, const char* const* argv);
 
+// The program's version.
+const char* AboutVersion();
+
 }  // namespace vellara

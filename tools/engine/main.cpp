@@ -1,8 +1,9 @@
 // vellara-engine: the engine's command line.
 //
-//   vellara-engine perft DEPTH [FEN|startpos] [--divide] [--vellara]
-//   vellara-engine bench
+//   vellara-engine perft DEPTH [FEN|startpos] [--divide] [--vellara] [--standard]
+//   vellara-engine bench [--strong]
 //   vellara-engine analyse [FEN|startpos] [--seconds S] [--vellara]
+//   vellara-engine uci
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -23,6 +24,8 @@
 #include "engine/perft.h"
 #include "engine/random.h"
 #include "engine/search.h"
+#include "engine/strong_bench.h"
+#include "engine/uci.h"
 
 namespace {
 
@@ -34,9 +37,10 @@ const std::unique_ptr<Analysis> ownedAnalysis = std::make_unique<Analysis>();
 Analysis& analysis = *ownedAnalysis;
 
 constexpr const char* kUsage =
-    "usage: vellara-engine perft DEPTH [FEN|startpos] [--divide] [--vellara]\n"
-    "       vellara-engine bench\n"
-    "       vellara-engine analyse [FEN|startpos] [--seconds S] [--vellara]\n";
+    "usage: vellara-engine perft DEPTH [FEN|startpos] [--divide] [--vellara] [--standard]\n"
+    "       vellara-engine bench [--strong]\n"
+    "       vellara-engine analyse [FEN|startpos] [--seconds S] [--vellara]\n"
+    "       vellara-engine uci\n";
 
 int Fail(const std::string& message) {
   std::cerr << "vellara-engine: " << message << "\n";
@@ -56,6 +60,7 @@ struct Arguments {
   bool positionGiven = false;  // a position word came, even an empty one
   bool divide = false;
   bool vellara = false;
+  bool standard = false;
   std::optional<std::string> seconds;
   std::string error;
 };
@@ -70,6 +75,8 @@ Arguments ParseArguments(const std::vector<std::string>& words) {
       args.divide = true;
     } else if (word == "--vellara") {
       args.vellara = true;
+    } else if (word == "--standard") {
+      args.standard = true;
     } else if (word == "--seconds") {
       if (i + 1 >= words.size()) {
         args.error = "--seconds needs a value";
@@ -115,12 +122,40 @@ FenResult ReadPosition(const std::string& text) {
   return fen;
 }
 
+// Standard chess: en passant and castling rights as the FEN gives them.
+int RunStandardPerft(int depth, const Arguments& args) {
+  BoardFenResult fen = ChessBoard::FromFen(args.position, RuleSet::kStandard, args.vellara);
+  if (!fen.board) return Fail(fen.error);
+  ChessBoard& board = *fen.board;
+  const auto start = Clock::now();
+  std::uint64_t nodes = 0;
+  if (args.divide && depth > 0) {
+    MoveBuffer moves;
+    board.GenerateLegalMoves(moves);
+    for (int i = 0; i < moves.count; ++i) {
+      board.MakeMove(moves.moves[i]);
+      const std::uint64_t count = PerftCount(board, depth - 1);
+      board.UnmakeMove();
+      std::cout << ChessBoard::MoveText(moves.moves[i]) << " " << count << "\n";
+      nodes += count;
+    }
+  } else {
+    nodes = PerftCount(board, depth);
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  std::fprintf(stdout, "time %.3f s, %.0f leaves/s\n", seconds,
+               seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0);
+  std::cout << "nodes " << nodes << std::endl;
+  return 0;
+}
+
 int RunPerft(const std::vector<std::string>& words) {
   if (words.empty()) return Fail("perft needs a depth");
   const auto depth = ParseNumber(words[0], 0, 20);
   if (!depth) return Fail("perft depth must be a whole number from 0 to 20");
   const Arguments args = ParseArguments({words.begin() + 1, words.end()});
   if (!args.error.empty()) return Fail(args.error);
+  if (args.standard) return RunStandardPerft(static_cast<int>(*depth), args);
   const FenResult fen = ReadPosition(args.position);
   if (!fen.position) return Fail(fen.error);
   auto position = std::make_unique<EnginePosition>();
@@ -184,6 +219,38 @@ int RunBench() {
   return 0;
 }
 
+// The strong search at a fixed depth on the bench positions.
+int PrintStrongBench() {
+  double totalSeconds = 0;
+  int index = 0;
+  const std::uint64_t total = RunStrongBench([&](const StrongBenchLine& line) {
+    totalSeconds += line.seconds;
+    std::string pv;
+    for (const Move move : line.result.pv) pv += ChessBoard::MoveText(move) + " ";
+    std::printf("%2d %-15s nodes %9llu  time %7.3f s  nps %9.0f  score %6d  %s\n", ++index,
+                line.name, static_cast<unsigned long long>(line.result.nodes), line.seconds,
+                line.seconds > 0 ? static_cast<double>(line.result.nodes) / line.seconds : 0.0,
+                line.result.score, pv.c_str());
+  });
+  std::printf("total: nodes %llu time %.3f s nps %.0f\n", static_cast<unsigned long long>(total),
+              totalSeconds, totalSeconds > 0 ? static_cast<double>(total) / totalSeconds : 0.0);
+  std::printf("signature %llu\n", static_cast<unsigned long long>(total));
+  return 0;
+}
+
+// The UCI protocol on standard input and output until quit or the end of the input.
+int RunUci() {
+  std::ios::sync_with_stdio(false);
+  UciSession::Config config;
+  config.version = AboutVersion();
+  UciSession session([](std::string_view line) { std::cout << line << std::endl; },
+                     [](std::string_view line) { std::cerr << line << std::endl; }, config);
+  for (std::string line; std::getline(std::cin, line);)
+    if (!session.Handle(line)) return 0;
+  session.Handle("quit");
+  return 0;
+}
+
 int RunAnalyse(const std::vector<std::string>& words) {
   const Arguments args = ParseArguments(words);
   if (!args.error.empty()) return Fail(args.error);
@@ -238,7 +305,12 @@ int main(int argc, char** argv) {
   }
   words.erase(words.begin());
   if (command == "perft") return RunPerft(words);
-  if (command == "bench") return RunBench();
+  if (command == "bench") {
+    if (words.size() == 1 && words[0] == "--strong") return PrintStrongBench();
+    if (!words.empty()) return Fail("bench takes only --strong");
+    return RunBench();
+  }
+  if (command == "uci") return RunUci();
   if (command == "analyse" || command == "analyze") return RunAnalyse(words);
   return Fail("unknown command '" + command + "' (try --help)");
 }

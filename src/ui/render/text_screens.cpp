@@ -34,6 +34,10 @@ void DrawHelpScreen(const RenderContext& r) {
     r.ShadowText(2, kHelpKeys[k].key, kHelpKeyX, y, 0xFF000000u, 0xFF00FFFFu);
     r.ShadowText(2, kHelpKeys[k].text, kHelpKeyTextX, y, 0xFF000000u, 0xFFDEDEDEu);
   }
+  for (std::size_t k = 0; k < kHelpLevelLines.size(); ++k) {
+    const int y = 72 + 60 * static_cast<int>(kHelpKeys.size()) + 24 * static_cast<int>(k);
+    r.ShadowText(2, kHelpLevelLines[k], kHelpKeyX, y, 0xFF000000u, 0xFFDEDEDEu);
+  }
 }
 
 }  // namespace vellara
