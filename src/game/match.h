@@ -22,6 +22,7 @@
 #include "game/game_events.h"
 #include "game/game_record.h"
 #include "game/pgn.h"
+#include "game/saved_game.h"
 #include "game/settings.h"
 #include "game/timer1.h"
 #include "game/turn.h"
@@ -84,6 +85,14 @@ class Match final : private GameBoardProvider {
   // that is the player's army, otherwise the computer starts thinking.
   void NewGame();
   void StartGameFrom(const BoardSnapshot& squares, Army side);
+  // The unfinished game of an earlier run, as it stood (match_resume.cpp): its start, its
+  // history with the moves taken back, its clocks, and its level and Vellara Mode in the
+  // settings. The computer thinks again when it was its move. The game must be one that
+  // ReadSavedGame accepted.
+  void ResumeGame(const SavedGame& saved);
+  // The game in progress as the unfinished game's file keeps it (a move waiting for its
+  // promotion piece is left out).
+  SavedGame Saved() const;
   // By the player's turns: back to the position before the player's last move (with the
   // computer's reply, if made; while the computer thinks, its thinking stops), and forward
   // again by the player's move and the computer's reply.

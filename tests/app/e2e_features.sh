@@ -28,7 +28,7 @@ put_clipboard() {
   XCLIP=$!
   sleep 0.3
 }
-trap '[[ -n $XCLIP ]] && kill "$XCLIP" 2>/dev/null; stop_program' EXIT
+trap '[[ -n $XCLIP ]] && kill "$XCLIP" 2>/dev/null; stop_program; rm -rf "$E2E_FILES"' EXIT
 read_clipboard() { timeout 5 xclip -selection clipboard -o; }
 options_row() { click_at options "$1"; sleep 0.3; }
 to_options() {

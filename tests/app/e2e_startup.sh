@@ -187,7 +187,7 @@ for n in $(seq 251 299); do
 done
 Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 doomed=$!
-trap 'stop_program; kill "$doomed" 2>/dev/null' EXIT
+trap 'stop_program; kill "$doomed" 2>/dev/null; rm -rf "$E2E_FILES"' EXIT
 wait_until 10 test -e "/tmp/.X11-unix/X$n" || fail "no private X server for the kill step"
 outer_display=$DISPLAY
 export DISPLAY=:$n ERRORS=$WORK/display_lost_errors.txt
