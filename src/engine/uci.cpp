@@ -241,6 +241,8 @@ void UciSession::Go(const std::vector<std::string>& words) {
   }
   if (!unread.empty()) Complain("go: cannot read" + unread.substr(0, 60));
   const int us = board_.SideToMove();
+  searchBounded_ = !infinite && (moveTime > 0 || times[us] > 0 || increments[us] > 0 ||
+                                 limits.depth < kMaxPly - 1 || limits.nodes > 0);
   if (moveTime > 0) {
     limits.softTime = limits.hardTime = std::chrono::milliseconds(std::max(1LL, moveTime - 10));
   } else if (times[us] > 0 || increments[us] > 0) {
@@ -298,6 +300,14 @@ void UciSession::StopSearch() {
 
 void UciSession::WaitForSearch() {
   if (thread_.joinable()) thread_.join();
+}
+
+void UciSession::FinishInput() {
+  if (searchBounded_) {
+    WaitForSearch();
+  } else {
+    StopSearch();
+  }
 }
 
 }  // namespace vellara

@@ -38,6 +38,9 @@ class UciSession {
   bool Handle(std::string_view line);
   // Waits for a running search to end by its own limits (a search without limits runs on).
   void WaitForSearch();
+  // The input has ended: a search with limits of its own (depth, nodes, mate, a clock) still
+  // answers with its best move; one without (infinite, or bare "go") stops at once.
+  void FinishInput();
 
  private:
   void Write(std::string_view line);
@@ -47,6 +50,7 @@ class UciSession {
   void Go(const std::vector<std::string>& words);
   void StopSearch();
   void RunSearch(ChessBoard board, SearchLimits limits, bool infinite);
+  bool searchBounded_ = false;  // the running search ends by its own limits
 
   Sink out_;
   Sink error_;

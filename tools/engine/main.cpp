@@ -247,6 +247,8 @@ int RunUci() {
                      [](std::string_view line) { std::cerr << line << std::endl; }, config);
   for (std::string line; std::getline(std::cin, line);)
     if (!session.Handle(line)) return 0;
+  // Piped input ends at once: a "go depth N" before the end still gets its answer.
+  session.FinishInput();
   session.Handle("quit");
   return 0;
 }
