@@ -218,7 +218,10 @@ export DISPLAY=:$n ERRORS=$WORK/box_errors.txt
 start_program "$WORK/box/vellara-chess" "$WORK/box"
 wait_launcher 20
 key Return
-box_shown() { xdotool search --onlyvisible --name '^Vellara Chess$' >/dev/null 2>&1 && ! find_window 630 360 >/dev/null; }
+# The box: a window of that name that is neither the launcher nor the scene's.
+box_shown() {
+  xwininfo -root -tree 2>/dev/null | grep '"Vellara Chess"' | grep -qv ' 630x360+\| 1024x768+'
+}
 wait_until 10 box_shown || fail "message box: no message box came"
 sleep 0.5
 kill -TERM "$doomed"
