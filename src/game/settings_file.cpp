@@ -1,10 +1,13 @@
 #include "game/settings_file.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
+
+#include "game/levels.h"
 
 namespace vellara {
 namespace {
@@ -14,13 +17,24 @@ struct ChoiceKey {
   std::string_view key;
   std::int32_t GameSettings::*field;
   std::int32_t first;
-  std::vector<std::string_view> names;
+  std::vector<std::string> names;
 };
+
+// "time limit", then the levels' names in lower case, in the order of their values.
+std::vector<std::string> DifficultyNames() {
+  std::vector<std::string> names = {"time limit"};
+  for (const Level& level : kLadder) {
+    std::string name = level.name;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    names.push_back(std::move(name));
+  }
+  return names;
+}
 
 const std::array<ChoiceKey, 10>& ChoiceKeys() {
   static const std::array<ChoiceKey, 10> keys = {{
       {"army", &GameSettings::Army, 1, {"blondes", "brunettes"}},
-      {"difficulty", &GameSettings::Difficulty, 1, {"time limit", "easy", "medium", "hard"}},
+      {"difficulty", &GameSettings::Difficulty, 1, DifficultyNames()},
       {"time-limit",
        &GameSettings::TimeLimit,
        0,
@@ -50,7 +64,7 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-std::optional<std::int32_t> ValueOf(const std::vector<std::string_view>& names, std::int32_t first,
+std::optional<std::int32_t> ValueOf(const std::vector<std::string>& names, std::int32_t first,
                                     std::string_view word) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == word) return first + static_cast<std::int32_t>(i);

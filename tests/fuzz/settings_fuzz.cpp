@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels.h"
 #include "game/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadSettingsFile(text, settings, sizes);
   const bool inRange =
       settings.Army >= 1 && settings.Army <= 2 && settings.Difficulty >= 1 &&
-      settings.Difficulty <= 4 && settings.TimeLimit >= 0 && settings.TimeLimit <= 7 &&
-      (settings.Difficulty == 1) == (settings.TimeLimit != 0) && settings.ClassicBoard >= 1 &&
-      settings.ClassicBoard <= 3 && settings.LastClassicStyle >= 2 &&
+      settings.Difficulty <= kDifficultyCount && settings.TimeLimit >= 0 &&
+      settings.TimeLimit <= 7 && (settings.Difficulty == 1) == (settings.TimeLimit != 0) &&
+      settings.ClassicBoard >= 1 && settings.ClassicBoard <= 3 && settings.LastClassicStyle >= 2 &&
       settings.LastClassicStyle <= 3 && sizes.figureScale >= kMinFigureScale &&
       sizes.figureScale <= kMaxFigureScale && sizes.classicBoardSize >= kMinClassicBoardSize &&
       sizes.classicBoardSize <= kMaxClassicBoardSize;

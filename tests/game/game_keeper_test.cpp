@@ -173,6 +173,7 @@ TEST_F(GameKeeperTest, TheNextRunContinuesTheGameAndTheComputerAnswers) {
   EXPECT_EQ(next.Turn().turnState, TurnState::kComputerThinking);
   EXPECT_TRUE(analysis2.running);
   EXPECT_EQ(analysis2.stepLimit, 0);  // "Time Limit": it deepens until the clock says so
+  EXPECT_EQ(analysis2.level, LevelOf(next.Settings().Difficulty));
   // Its move falls due as the clock runs on.
   for (int i = 0; i < 3 && next.Turn().turnState == TurnState::kComputerThinking; ++i)
     next.ClockTick();

@@ -111,7 +111,7 @@ TEST(SettingsFileTest, ReadingKeepsWhatItCanAndSaysWhatItCouldNot) {
       {"sizes no numbers", v1 + "figure-size = nan\nclassic-board-size = 40%\n", false, true, none},
       {"a level without a limit", v1 + "difficulty = hard\ntime-limit = none\n", false, false,
        [](GameSettings& s, BoardSizes&) {
-         s.Difficulty = 4;
+         s.Difficulty = 8;  // "hard", the seventh level
          s.TimeLimit = 0;
        }},
       {"a level with a limit", v1 + "difficulty = hard\ntime-limit = 1 min/move\n", false, true,
