@@ -4,8 +4,8 @@
 A level that played Stockfish held to UCI_Elo E is rated E plus the Elo difference its
 score gives; a level that played only another level is rated from that level's rating
 (chained), its interval widening by the other's. Several pairings of one level are pooled by
-their inverse variances. The 95 % interval comes from the standard error of the mean score
-(wins, draws and losses counted as 1, 1/2, 0), mapped through the logistic Elo curve.
+their inverse variances. The 95 % interval is Wilson's for the mean score (wins, draws and losses
+counted as 1, 1/2, 0), mapped through the logistic Elo curve.
 
     bench/strength/ratings.py [GAMES_DIR]   prints a Markdown table
 """
@@ -56,20 +56,22 @@ def elo_of(score):
 
 
 def pairing_estimate(results):
-    """Elo difference and its 95 % interval half-widths (below, above) from a list of points."""
+    """Elo difference and its 95 % interval half-widths (below, above) from a list of points.
+
+    The interval is Wilson's for the mean score, which stays inside 0..1 and meaningful
+    for a sweep; the Elo difference itself takes a sweep as half a point the other way in
+    one more game, so that it stays finite.
+    """
     n = len(results)
     mean = sum(results) / n
-    # A clean sweep says only "more than": count it as if half a point had gone the other
-    # way in one more game, so that the estimate stays finite.
+    z = 1.96
+    centre = (mean + z * z / (2 * n)) / (1 + z * z / n)
+    half = z * math.sqrt(mean * (1 - mean) / n + z * z / (4 * n * n)) / (1 + z * z / n)
     if mean in (0.0, 1.0):
         mean = (sum(results) + 0.5) / (n + 1)
-    variance = sum((r - mean) ** 2 for r in results) / n
-    if variance == 0:
-        variance = 0.25 / n
-    error = 1.96 * math.sqrt(variance / n)
-    low, high = elo_of(mean - error), elo_of(mean + error)
     diff = elo_of(mean)
-    return diff, diff - low, high - diff, mean
+    low, high = elo_of(centre - half), elo_of(centre + half)
+    return diff, max(diff - low, 0.0), max(high - diff, 0.0), mean
 
 
 def main():
