@@ -36,6 +36,7 @@ namespace {
 class FixedLineAnalysis final : public GameAnalysis {
  public:
   void Restart(int) override {}
+  void RestartLevel(const Level&) override {}
   void Stop() override {}
   std::optional<EngineMove> BestMove() override { return std::nullopt; }
   bool Finished() override { return false; }

@@ -43,13 +43,11 @@ int SquareNumber(const char* name) {
 
 // A fresh game whose board is replaced, the player (the Blondes) to move.
 void SetUpGame(Match& match, std::initializer_list<Placed> pieces) {
-  match.NewGame();
   BoardSnapshot squares{};
   for (const Placed& p : pieces)
     squares[static_cast<std::size_t>(SquareNumber(p.square) - 1)] =
         static_cast<std::int8_t>(p.code);
-  match.SetUpPosition(squares, kBlondes);
-  match.AnalyseForPlayer();
+  match.StartGameFrom(squares, kBlondes);
 }
 
 }  // namespace
@@ -69,6 +67,10 @@ bool HookKey(Scene& scene, char key) {
   if (key == 'X') throw std::runtime_error("an error out of the scene's run (test hook)");
   if (key == 'P') {
     SetUpGame(scene.Game(), {{"e1", 6}, {"g7", 1}, {"b6", -6}, {"a7", -1}});
+    return true;
+  }
+  if (key == 'C') {
+    SetUpGame(scene.Game(), {{"g1", 6}, {"a1", 4}, {"e8", -6}, {"h7", -1}});
     return true;
   }
   if (key == 'M') {

@@ -48,7 +48,7 @@ PixelFrame FrameOf(RgbaPicture picture) {
 // The launcher's share of the events: its own controls, and Timer1, which already runs.
 class LauncherEvents final : public WindowEvents {
  public:
-  LauncherEvents(Launcher& launcher, Match& match) : launcher_(launcher), match_(match) {}
+  explicit LauncherEvents(Launcher& launcher) : launcher_(launcher) {}
   void MouseMove(int x, int y) override { launcher_.MouseMove(x, y); }
   void MouseDown(int x, int y) override { launcher_.MouseDown(x, y); }
   void MouseUp(int x, int y) override { launcher_.MouseUp(x, y); }
@@ -56,21 +56,23 @@ class LauncherEvents final : public WindowEvents {
   void CloseBox() override { launcher_.CloseBox(); }
   void QuitRequested() override { launcher_.QuitRequested(); }
   void Exposed() override { exposed = true; }
-  void Timer1Tick() override { match_.ClockTick(); }
+  void Timer1Tick() override {}  // before the scene, no game has begun
   bool exposed = true;
 
  private:
   Launcher& launcher_;
-  Match& match_;
 };
 
-// The threads of the live scene, for the end of a lost display.
+// The threads and the form of the live scene, for the end of a lost display.
 SceneThreads* liveThreads = nullptr;
+SceneForm* liveForm = nullptr;
 
 // The X server went away (ended, killed, its connection cut): nothing can be drawn any
-// more. The music and the analysis are stopped, then the program ends with one line.
+// more. The music and the analysis are stopped, the game in progress kept, then the
+// program ends with one line.
 void DisplayLost() {
   if (liveThreads) liveThreads->Stop();
+  if (liveForm) liveForm->KeepOnExit();
   std::fputs("vellara-chess: the connection to the display was lost\n", stderr);
   std::fflush(stderr);
   std::_Exit(1);
@@ -119,6 +121,7 @@ SceneForm::SceneForm()
   Trace("components");
   threads_.Watch(&preparation_);
   liveThreads = &threads_;
+  liveForm = this;
   SetDisplayLostHandler(DisplayLost);
   try {
     threads_.Adopt(std::make_unique<SdlGameAudio>());
@@ -136,12 +139,14 @@ SceneForm::~SceneForm() {
   threads_.Stop();
   SetDisplayLostHandler(nullptr);
   liveThreads = nullptr;
+  liveForm = nullptr;
   Timer1.Disable();
   Device.Finalize();
 }
 
 void SceneForm::FormCreate() {
   analysis_->SetGameBoard(&match_.BoardProvider());
+  LoadSettings();
   // No display a person can see: nothing to show the launcher on.
   if (!session_.VideoReady()) {
     ReportVideoFailure();
@@ -175,6 +180,61 @@ void SceneForm::FormCreate() {
   // The display removes the window's border itself in full-screen mode.
   if (choice.fullScreen) Device.SetWindowed(false);
   scene_.SceneReady();
+  if (running_) {
+    sceneStarted_ = true;
+    ResumeGame();
+  }
+}
+
+void SceneForm::LoadSettings() {
+  BoardSizes sizes{scene_.View().FigureScale, scene_.View().ClassicBoardSize};
+  keeper_.LoadSettings(match_.Settings(), sizes);
+  scene_.View().FigureScale = sizes.figureScale;
+  scene_.View().ClassicBoardSize = sizes.classicBoardSize;
+  PassOnReports();
+}
+
+void SceneForm::ResumeGame() {
+  if (const std::optional<SavedGame> saved = keeper_.LoadUnfinishedGame()) {
+    // A game in progress: "play game" goes back to it.
+    match_.ResumeGame(*saved);
+  }
+  PassOnReports();
+}
+
+template <typename Handle>
+void SceneForm::Input(Handle&& handle) {
+  const bool hadGame = match_.Board().SideToMove != 0 && match_.History().Count > 0;
+  const PgnGame before = hadGame ? match_.Record() : PgnGame{};
+  const bool finished = match_.Turn().turnState == TurnState::kGameOver;
+  handle();
+  // A new game's history starts empty; a take-back or a move never empties it.
+  if (hadGame && match_.History().Count == 0) keeper_.GameLeft(before, finished);
+  KeepFiles(false);
+}
+
+void SceneForm::KeepFiles(bool withClocks) {
+  keeper_.KeepSettings(match_.Settings(),
+                       {scene_.View().FigureScale, scene_.View().ClassicBoardSize});
+  keeper_.KeepGame(match_, withClocks);
+  PassOnReports();
+  if (!pendingStatus_.empty() && scene_.View().screenMode == ScreenMode::Game) {
+    scene_.Notice().Show(pendingStatus_.front(), NoticeKind::kRefused);
+    pendingStatus_.erase(pendingStatus_.begin());
+  }
+}
+
+void SceneForm::KeepOnExit() {
+  // A run that never showed the scene (no display, or ended at the launcher) changed
+  // nothing worth keeping.
+  if (sceneStarted_) KeepFiles(true);
+}
+
+void SceneForm::PassOnReports() {
+  for (KeeperReport& report : keeper_.TakeReports()) {
+    WriteToStandardError("vellara-chess: " + report.errorLine);
+    if (!report.statusLine.empty()) pendingStatus_.push_back(std::move(report.statusLine));
+  }
 }
 
 SceneForm::LauncherChoice SceneForm::ShowLauncher() {
@@ -186,7 +246,7 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   font.Load(EmbeddedFile(kLauncherFont));
   SdlLauncherWindow window(kLauncherCaption, kLauncherWidth, kLauncherHeight);
   if (!window.Valid()) return {};
-  LauncherEvents events(launcher, match_);
+  LauncherEvents events(launcher);
   PixelFrame frame;
   int shown = -1;
   bool preparing = true;
@@ -265,6 +325,7 @@ int SceneForm::Run() {
   }
   // The music and the analysis stop before the engine's records and the board go away.
   threads_.Stop();
+  KeepOnExit();
   return exitStatus_;
 }
 
@@ -272,13 +333,15 @@ void SceneForm::MouseMove(int x, int y) {
   FormMouseMove(scene_, x, y);
 }
 void SceneForm::MouseDown(int x, int y) {
-  FormMouseDown(scene_, x, y);
+  Input([&] { FormMouseDown(scene_, x, y); });
 }
 void SceneForm::KeyPress(char key) {
+  Input([&] {
 #ifdef VELLARA_E2E_HOOKS
-  if (HookKey(scene_, key)) return;
+    if (HookKey(scene_, key)) return;
 #endif
-  FormKeyPress(scene_, key);
+    FormKeyPress(scene_, key);
+  });
 }
 void SceneForm::CloseBox() {
   FormClose();
@@ -290,7 +353,8 @@ void SceneForm::QuitRequested() {
   running_ = false;
 }
 void SceneForm::Timer1Tick() {
-  match_.ClockTick();
+  SceneClockTick(scene_);
+  KeepFiles(false);
 }
 void SceneForm::Exposed() {
   // Unchanged frames are not presented again, so an uncovered window asks for one.

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frame_pacer.h"
 #include "app/scene_clipboard.h"
@@ -12,6 +14,7 @@
 #include "app/scene_timer1.h"
 #include "engine/analysis.h"
 #include "game/game_analysis.h"
+#include "game/game_keeper.h"
 #include "game/match.h"
 #include "gfx/asset_archive.h"
 #include "gfx/gfx_canvas.h"
@@ -21,6 +24,7 @@
 #include "gfx/gfx_loader.h"
 #include "gfx/gfx_timer.h"
 #include "gfx/group_preparation.h"
+#include "platform/files/disk_file_store.h"
 #include "platform/video/sdl_clock.h"
 #include "platform/video/sdl_display.h"
 #include "platform/window/sdl_events.h"
@@ -56,6 +60,10 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
 
   void EndApplication() override { running_ = false; }
 
+  // The settings and the game in progress written as they are now, on a way out that does
+  // not come back through Run (the display lost).
+  void KeepOnExit();
+
  private:
   struct LauncherChoice {
     bool fullScreen = false;  // the state of its check box
@@ -69,6 +77,18 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   void FormClose();
   void DeviceInitialize(GfxDevice& sender, bool& success);
   void TimerTimer(GfxTimer& sender);
+
+  // The player's files (game_keeper.h): the settings read before the launcher, the
+  // unfinished game resumed once the title shows, and both kept after every click and key,
+  // every second and on the way out. An input that starts a new game sends the game before
+  // it to the library, so the game's record is taken before each one.
+  void LoadSettings();
+  void ResumeGame();
+  template <typename Handle>
+  void Input(Handle&& handle);
+  void KeepFiles(bool withClocks);
+  // What the keeper reports goes to standard error; a status line waits for the game screen.
+  void PassOnReports();
 
   // The scene's events.
   void MouseMove(int x, int y) override;
@@ -102,6 +122,10 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   // sound system could not be set up at all: the game is then silent), owned together
   // with the analysis thread by the one that stops both on every way out.
   SceneThreads threads_{*analysis_};
+  // The settings file, the unfinished game and the library of games, in the player's folders.
+  DiskFileStore files_{UserFoldersOfThisUser()};
+  GameKeeper keeper_{files_};
+  std::vector<std::string> pendingStatus_;
   SdlClipboard clipboard_;  // Ctrl+C and Ctrl+V on the game screen
   SceneClipboard clipboardPort_{clipboard_};
   // The game and the scene over it. The match reports to the scene, which is made just
@@ -113,6 +137,7 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   std::unique_ptr<FramePacer> pacer_;
   bool running_ = true;
   bool closed_ = false;
+  bool sceneStarted_ = false;  // the title was shown
   int exitStatus_ = 0;
 };
 

@@ -4,6 +4,7 @@
 namespace vellara {
 
 void Match::ClockTick() {
+  if (game_.turnState == TurnState::kGameOver) return;
   if (board_.SideToMove == kBlondes) {
     board_.BlondesSeconds += 1;
   } else {

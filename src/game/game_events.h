@@ -25,6 +25,8 @@ class GameEvents {
   virtual void MoveReplayed() = 0;
   // The player chose the piece a pawn promotes to (ChoosePromotion).
   virtual void PromotionChosen() = 0;
+  // A move has put the side now to move in check, without mate (AfterMove).
+  virtual void CheckGiven() = 0;
   // The game is over with `result` kCheckmate or kDraw: reached by a move (AfterMove), or
   // again by replaying one (`replayed`, MoveForward).
   virtual void GameEnded(PositionState result, bool replayed) = 0;
@@ -40,6 +42,7 @@ class NoGameEvents final : public GameEvents {
   void MoveTakenBack() override {}
   void MoveReplayed() override {}
   void PromotionChosen() override {}
+  void CheckGiven() override {}
   void GameEnded(PositionState, bool) override {}
 };
 

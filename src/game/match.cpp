@@ -1,5 +1,7 @@
 #include "game/match.h"
 
+#include "engine/movegen.h"
+
 namespace vellara {
 
 Match::Match(GameAnalysis& analysis, Timer1& timer, GameEvents& events)
@@ -65,6 +67,33 @@ void Match::ReplayMove(const EngineMove& move) {
 bool Match::HistoryMoveAllowed() const {
   if (game_.SlideRunning) return false;
   return game_.turnState == TurnState::kPlayerMove || game_.turnState == TurnState::kGameOver;
+}
+
+Army Match::MoverOf(int index) const {
+  return index % 2 == 0 ? start_.side : static_cast<Army>(-start_.side);
+}
+
+void Match::SettleTurn(bool replayed) {
+  const PositionState state = BoardState();
+  if (state != kPlayOn) {
+    game_.turnState = TurnState::kGameOver;
+    AnalyseForPlayer();
+    events_.GameEnded(state, replayed);
+  } else {
+    HandTurnToSideToMove();
+  }
+}
+
+void Match::HandTurnToSideToMove() {
+  if (board_.SideToMove == PlayerArmy()) {
+    game_.turnState = TurnState::kPlayerMove;
+    AnalyseForPlayer();
+  } else {
+    game_.turnState = TurnState::kComputerThinking;
+    game_.thinkingTicks = 0;
+    board_.MoveSeconds = 0;
+    AnalyseForComputer();
+  }
 }
 
 std::int8_t Match::GetSquare(int square) const {
@@ -143,7 +172,7 @@ void Match::NewGame() {
   {
     std::lock_guard<std::mutex> hold(boardLock_);
     board_.Squares = kStartSnapshot;
-    board_.SideToMove = settings_.Army == 1 ? kBlondes : kBrunettes;
+    board_.SideToMove = kBlondes;
   }
   RecordGameStart();
   board_.MoveTimeLimits = kMoveTimeLimits;
@@ -158,41 +187,70 @@ void Match::NewGame() {
   board_.BlondesSeconds = 0;
   board_.BrunettesSeconds = 0;
   board_.MoveSeconds = 0;
-  AnalyseForPlayer();
   game_.turnState = TurnState::kPlayerMove;
+  // The Blondes open: with the player's Brunettes the computer thinks first.
+  SettleTurn(false);
 }
 
 void Match::StartGameFrom(const BoardSnapshot& squares, Army side) {
   NewGame();
   SetUpPosition(squares, side);
   RecordGameStart();
-  const Army player = settings_.Army == 1 ? kBlondes : kBrunettes;
-  game_.turnState = side == player ? TurnState::kPlayerMove : TurnState::kComputerThinking;
-  if (game_.turnState == TurnState::kComputerThinking) return AnalyseForComputer();
-  analysis_.Restart(0);
+  // A pasted position is playable (PlayabilityProblem): its side to move simply moves.
+  HandTurnToSideToMove();
 }
 
 void Match::MoveBack() {
-  if (!HistoryMoveAllowed() || history_.Current <= 0) return;
-  TakeBackMove(history_.Entries[static_cast<std::size_t>(history_.Current - 1)]);
-  history_.Current -= 1;
-  AnalyseForPlayer();
-  game_.turnState = TurnState::kPlayerMove;
+  const bool thinking = game_.turnState == TurnState::kComputerThinking;
+  if (!HistoryMoveAllowed() && !(thinking && !game_.SlideRunning)) return;
+  // The player's last move on the board; with none there is nothing to take back.
+  int last = history_.Current - 1;
+  while (last >= 0 && MoverOf(last) != PlayerArmy()) --last;
+  if (last < 0) return;
+  if (thinking) analysis_.Stop();
+  while (history_.Current > last) {
+    TakeBackMove(history_.Entries[static_cast<std::size_t>(history_.Current - 1)]);
+    history_.Current -= 1;
+  }
+  SettleTurn(false);
 }
 
 void Match::MoveForward() {
   if (!HistoryMoveAllowed() || history_.Current >= history_.Count) return;
-  history_.Current += 1;
-  ReplayMove(history_.Entries[static_cast<std::size_t>(history_.Current - 1)]);
-  AnalyseForPlayer();
+  if (MoverOf(history_.Current) != PlayerArmy()) return;
+  auto replayNext = [this] {
+    history_.Current += 1;
+    ReplayMove(history_.Entries[static_cast<std::size_t>(history_.Current - 1)]);
+  };
+  replayNext();
+  // The computer's reply, when the history has it and the game goes on.
+  if (history_.Current < history_.Count && BoardState() == kPlayOn) replayNext();
   // Replaying into a finished game shows it over, as when the move was played.
-  const PositionState state = BoardState();
-  if (state == kPlayOn) {
-    game_.turnState = TurnState::kPlayerMove;
-  } else {
-    game_.turnState = TurnState::kGameOver;
-    events_.GameEnded(state, true);
-  }
+  SettleTurn(true);
+}
+
+GameEnd Match::EndOfGame() const {
+  const EnginePosition& position = LoadBoard();
+  if (position.State == kCheckmate) return GameEnd::kCheckmate;
+  if (position.State != kDraw) return GameEnd::kNotOver;
+  return MoveCount(position) == 0 ? GameEnd::kStalemate : GameEnd::kBareKings;
+}
+
+bool Match::SideToMoveInCheck() const {
+  const Army side = board_.SideToMove;
+  if (side == 0) return false;
+  const EnginePosition& position = LoadBoard();
+  if (position.Pieces(side)[1].kind != kKing) return false;
+  return IsAttacked(position, position.KingCell(side), static_cast<Army>(-side));
+}
+
+bool Match::GameInProgress() const {
+  return board_.SideToMove != 0 && game_.turnState != TurnState::kGameOver;
+}
+
+std::optional<std::pair<int, int>> Match::LastMoveSquares() const {
+  if (history_.Current <= 0) return std::nullopt;
+  return MoveSquares(history_.Entries[static_cast<std::size_t>(history_.Current - 1)]);
 }
 
 void Match::RecordGameStart() {

@@ -22,6 +22,7 @@
 #include "game/game_events.h"
 #include "game/game_record.h"
 #include "game/pgn.h"
+#include "game/saved_game.h"
 #include "game/settings.h"
 #include "game/timer1.h"
 #include "game/turn.h"
@@ -64,14 +65,37 @@ class Match final : private GameBoardProvider {
   std::optional<EngineMove> LegalMoveLike(const EngineMove& move);
   // Checkmate, draw or play on, for the board and side to move now.
   PositionState BoardState() const;
+  // How a finished game ended; kNotOver while it goes on.
+  GameEnd EndOfGame() const;
+  // Whether the side to move stands in check.
+  bool SideToMoveInCheck() const;
+  // The army the player commands in this game (the computer plays the other); the
+  // "Your Army" setting takes effect with the next new game.
+  Army PlayerArmy() const { return start_.playerArmy; }
+  // A game has begun and is not over: "play game" returns to it.
+  bool GameInProgress() const;
+  // The from- and to-squares of the last half-move on the board, or nullopt at the start.
+  std::optional<std::pair<int, int>> LastMoveSquares() const;
   // Vellara Mode as the engine reads it: the live setting.
   VellaraRule Rule() const override { return RuleOf(settings_); }
 
   // A new game from the initial position, or from a given one (a pasted FEN or PGN): the
-  // clocks at zero, the history empty with this position as its start. The player moves
-  // first when `side` is the player's army, otherwise the computer starts thinking.
+  // clocks at zero, the history empty with this position as its start. The Blondes open a
+  // new game, and a pasted position keeps its side to move: the player moves first when
+  // that is the player's army, otherwise the computer starts thinking.
   void NewGame();
   void StartGameFrom(const BoardSnapshot& squares, Army side);
+  // The unfinished game of an earlier run, as it stood (match_resume.cpp): its start, its
+  // history with the moves taken back, its clocks, and its level and Vellara Mode in the
+  // settings. The computer thinks again when it was its move. The game must be one that
+  // ReadSavedGame accepted.
+  void ResumeGame(const SavedGame& saved);
+  // The game in progress as the unfinished game's file keeps it (a move waiting for its
+  // promotion piece is left out).
+  SavedGame Saved() const;
+  // By the player's turns: back to the position before the player's last move (with the
+  // computer's reply, if made; while the computer thinks, its thinking stops), and forward
+  // again by the player's move and the computer's reply.
   void MoveBack();
   void MoveForward();
 
@@ -101,7 +125,7 @@ class Match final : private GameBoardProvider {
   std::string VariantText() const;
   PublishedVariant Variant() const;
 
-  // Timer1's handler, once a second.
+  // Timer1's handler, once a second; a finished game's clocks stand still.
   void ClockTick();
   // Seconds the computer thinks per move for the current TimeLimit.
   std::int32_t MoveTimeLimit() const;
@@ -124,6 +148,12 @@ class Match final : private GameBoardProvider {
   void TakeBackMove(const EngineMove& move);
   void ReplayMove(const EngineMove& move);
   bool HistoryMoveAllowed() const;
+  // The army that made history entry `index`.
+  Army MoverOf(int index) const;
+  // The turn after a take-back or replay: the player's, the computer's, or the end.
+  void SettleTurn(bool replayed);
+  // The player's turn when the side to move is the player's army, else the computer's.
+  void HandTurnToSideToMove();
   void PlaceArrival(int to, int code, int from);
   void StartSlide(int from, int to);
   // Takes the board and side as the start, with the player's army and today's date.

@@ -16,8 +16,15 @@ bool LastRank(int square) {
 }  // namespace
 
 void Match::BoardClick(int square) {
-  // A second move must not start from a board that still lacks the sliding piece.
-  if (game_.SlideRunning || square == 0) return;
+  // A second move must not start from a board that still lacks the sliding piece; the
+  // player only ever moves the player's own army.
+  if (game_.SlideRunning || square == 0 || board_.SideToMove != PlayerArmy()) return;
+  // A second click on the picked piece puts it down.
+  if (square == game_.SelectedSquare) {
+    game_.SelectedSquare = 0;
+    board_.TargetFlags.fill(false);
+    return;
+  }
   const int oldPicked = game_.PickedPiece;
   game_.PickedPiece = GetSquare(square);
   if (board_.SideToMove * game_.PickedPiece > 0 && ComputeTargets(square)) {
@@ -101,6 +108,7 @@ void Match::AfterMove() {
   const PositionState result = BoardState();
   if (result == kPlayOn) {
     board_.MoveSeconds = 0;
+    if (SideToMoveInCheck()) events_.CheckGiven();
   } else {
     game_.turnState = TurnState::kGameOver;
     events_.GameEnded(result, false);

@@ -15,6 +15,9 @@ enum class TurnState : std::uint8_t {
   kChoosePromotion = 4,
 };
 
+// How a game ended.
+enum class GameEnd : std::uint8_t { kNotOver, kCheckmate, kStalemate, kBareKings };
+
 struct GameState {
   TurnState turnState = TurnState::kPlayerMove;
   int SelectedSquare = 0;  // the player's selected piece, 0 none

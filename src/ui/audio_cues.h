@@ -11,7 +11,8 @@ namespace vellara {
 inline constexpr int kTitleTrack = 1;  // "title_theme.mp3"
 inline constexpr int kMainTrack = 2;   // "main_theme.mp3"
 
-// The effect cues by what they accompany; cue 1 is never played.
+// The effect cues by what they accompany.
+inline constexpr int kCueCheck = 1;      // a move gives check (a quiet chime)
 inline constexpr int kCueClick = 2;      // an options row or a continue-window button
 inline constexpr int kCuePieceMove = 3;  // a piece picked or landed, a move taken back or replayed
 inline constexpr int kCueCapture = 4;    // the computer starts a move that captures

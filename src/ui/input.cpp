@@ -5,6 +5,7 @@
 #include "ui/game_transfer.h"
 #include "ui/scene.h"
 #include "ui/screens.h"
+#include "ui/sprite_geometry.h"
 
 namespace vellara {
 namespace {
@@ -12,6 +13,10 @@ namespace {
 bool BoardInPlay(const Scene& scene) {
   return scene.View().screenMode == ScreenMode::Game &&
          scene.View().overlayKind == OverlayKind::NoOverlay;
+}
+
+bool GameScreenShown(const Scene& scene) {
+  return scene.View().screenMode == ScreenMode::Game;
 }
 
 void MainMenuClick(Scene& scene, int row) {
@@ -122,6 +127,8 @@ void PasteGame(Scene& scene) {
 void GameKey(Scene& scene, char key) {
   switch (key) {
     case kEscapeKey:
+      // The end-of-game and continue window closes as with " Cancel".
+      if (scene.View().overlayKind == OverlayKind::ContinueWindow) return CloseOverlay(scene);
       return BackToMenu(scene);
     case '1':
       return StepFigureScale(scene, 0.01);
@@ -164,7 +171,13 @@ class HoverFollowsPointer {
 }  // namespace
 
 int BoardSquareAt(const Scene& scene, int x, int y) {
-  return SquareAtPoint(x, y, BoardOrigin(scene.Game().Settings().Background));
+  const GameSettings& settings = scene.Game().Settings();
+  const int size = scene.View().ClassicBoardSize;
+  // The classic board lies over the figure board: a click on it never reaches a hidden
+  // figure beneath.
+  if (settings.ClassicBoard > 1 && OnClassicBoard(x, y, size))
+    return ClassicSquareAt(x, y, settings.Orientation, size);
+  return SquareAtPoint(x, y, BoardOrigin(settings.Background));
 }
 
 void RefreshHover(Scene& scene) {
@@ -173,8 +186,9 @@ void RefreshHover(Scene& scene) {
   const int y = view.MouseY;
   const bool gameScreen = view.screenMode == ScreenMode::Game;
   const bool boardInPlay = BoardInPlay(scene);
-  view.OverlayHover =
-      view.overlayKind != OverlayKind::NoOverlay ? OverlayRowAt(view.overlayKind, x, y) : 0;
+  view.OverlayHover = view.overlayKind != OverlayKind::NoOverlay
+                          ? OverlayRowAt(view.overlayKind, x, y, view.continueShift)
+                          : 0;
   view.ToolbarHover = gameScreen ? ToolbarSlotAt(x, y) : 0;
   view.HoverSquare = boardInPlay ? BoardSquareAt(scene, x, y) : 0;
   if (boardInPlay && scene.Game().Turn().turnState == TurnState::kChoosePromotion)
@@ -205,6 +219,7 @@ void ToolbarAction(Scene& scene, int slot) {
       return scene.Game().MoveForward();
     case 9:
       scene.View().overlayKind = OverlayKind::ContinueWindow;
+      scene.View().continueShift = {};
       return;
     default:
       return;
@@ -227,7 +242,7 @@ void FormMouseMove(Scene& scene, int x, int y) {
     }
   }
   if (view.overlayKind != OverlayKind::NoOverlay)
-    view.OverlayHover = OverlayRowAt(view.overlayKind, x, y);
+    view.OverlayHover = OverlayRowAt(view.overlayKind, x, y, view.continueShift);
 }
 
 void FormMouseDown(Scene& scene, int x, int y) {
@@ -256,7 +271,10 @@ void FormKeyPress(Scene& scene, char key) {
   switch (scene.View().screenMode) {
     case ScreenMode::Title:
       if (key != kEscapeKey) return;
-      if (scene.View().overlayKind == OverlayKind::OptionsWindow) return BackToMenu(scene);
+      // The options window and the quit question close; the menu asks whether to quit.
+      if (scene.View().overlayKind == OverlayKind::OptionsWindow ||
+          scene.View().overlayKind == OverlayKind::QuitConfirm)
+        return BackToMenu(scene);
       return AskQuit(scene);
     case ScreenMode::Game:
       return GameKey(scene, key);
@@ -275,9 +293,17 @@ void TimerProcess(Scene& scene) {
   // A turn that begins when a slide lands this tick counts its thinking from the next.
   const bool thinking = match.Turn().turnState == TurnState::kComputerThinking;
   AnimateScene(scene.View());
-  if (match.Turn().SlideRunning && AdvanceSlidePath(scene.View().slide)) match.FinishSlide();
-  if (thinking) match.AdvanceThinking();
+  // Away from the game screen the game waits: no piece slides unseen, and the computer's
+  // move falls due only when the player is back.
+  if (GameScreenShown(scene)) {
+    if (match.Turn().SlideRunning && AdvanceSlidePath(scene.View().slide)) match.FinishSlide();
+    if (thinking) match.AdvanceThinking();
+  }
   scene.Notice().Tick();
+}
+
+void SceneClockTick(Scene& scene) {
+  if (GameScreenShown(scene)) scene.Game().ClockTick();
 }
 
 }  // namespace vellara

@@ -15,6 +15,9 @@ void FormMouseMove(Scene& scene, int x, int y);
 void FormMouseDown(Scene& scene, int x, int y);
 void FormKeyPress(Scene& scene, char key);
 void TimerProcess(Scene& scene);  // 60 times a second
+// Timer1's tick: the game's clocks run, and the computer's time runs out, only while the
+// game screen shows; away from it the game waits for the player.
+void SceneClockTick(Scene& scene);
 
 // While the player chooses a promotion piece: the kind under the pointer, 0 when none.
 void PromotionHover(Scene& scene, int x, int y);
@@ -27,7 +30,8 @@ void ToolbarAction(Scene& scene, int slot);
 // whenever they changed the screen or the overlay.
 void RefreshHover(Scene& scene);
 
-// The figure-board square at the scene point on the current background, 0 if none.
+// The square at the scene point: on the classic board while it shows (0 on its frame),
+// else on the figure board on the current background; 0 if none.
 int BoardSquareAt(const Scene& scene, int x, int y);
 
 }  // namespace vellara

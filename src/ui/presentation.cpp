@@ -35,7 +35,7 @@ int Round(double v) {
 
 }  // namespace
 
-int OverlayRowAt(OverlayKind overlay, int x, int y) {
+int OverlayRowAt(OverlayKind overlay, int x, int y, Point continueShift) {
   switch (overlay) {
     case OverlayKind::MainMenu:
       return RowAt(x, y, 60, 185, 5);
@@ -44,7 +44,7 @@ int OverlayRowAt(OverlayKind overlay, int x, int y) {
     case OverlayKind::QuitConfirm:
       return ButtonAt(x, y, 413, 2);
     case OverlayKind::ContinueWindow:
-      return ButtonAt(x, y, 364, 3);
+      return ButtonAt(x - continueShift.x, y - continueShift.y, 364, 3);
     case OverlayKind::BackToMenuButton:
       return 885 < x && x < 1015 && 726 < y && y < 750 ? 1 : 0;
     case OverlayKind::NoOverlay:

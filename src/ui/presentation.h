@@ -38,6 +38,9 @@ inline constexpr int kCarouselPieces = 12;
 inline constexpr double kInitialFigureScale = 0.59;
 inline constexpr int kInitialClassicBoardSize = 27;
 inline constexpr int kSlideSpeed = 5;  // pixels per process step along the longer axis
+// Where the end-of-game window stands, moved from its place in the middle of the scene: at
+// the top right, beside the board, so that the final position stays in view.
+inline constexpr Point kEndWindowShift = {283, -237};
 
 // The sliding piece's way in scene pixels, from its square's centre to the target's.
 struct SlidePath {
@@ -70,10 +73,14 @@ struct Presentation {
   // The game ended away from the game screen: its end-of-game window opens there
   // (OpenEndWindow). A new game and a move taken back drop it.
   bool endWindowPending = false;
+  // The continue window's shift from its middle place: kEndWindowShift at the end of a
+  // game, none when the toolbar opens it.
+  Point continueShift;
 };
 
-// The row or button of the overlay at the scene point (strict bounds), 0 when none.
-int OverlayRowAt(OverlayKind overlay, int x, int y);
+// The row or button of the overlay at the scene point (strict bounds), 0 when none; the
+// continue window's buttons moved by `continueShift`.
+int OverlayRowAt(OverlayKind overlay, int x, int y, Point continueShift = {});
 
 // The toolbar slot 1..9 at the scene point (inclusive bounds), 0 when none.
 int ToolbarSlotAt(int x, int y);

@@ -72,6 +72,10 @@ void Scene::PromotionChosen() {
   cues_.PlayCue(kCuePromotion);
 }
 
+void Scene::CheckGiven() {
+  cues_.PlayCue(kCueCheck);
+}
+
 void Scene::GameEnded(PositionState result, bool replayed) {
   // An end reached again by replaying a move shows again; its cue is not sounded again.
   if (result == kCheckmate && !replayed) cues_.PlayCue(kCueCheckmate);

@@ -56,6 +56,7 @@ class Scene final : public GameEvents {
   void MoveTakenBack() override;
   void MoveReplayed() override;
   void PromotionChosen() override;
+  void CheckGiven() override;
   void GameEnded(PositionState result, bool replayed) override;
 
  private:

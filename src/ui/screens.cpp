@@ -23,7 +23,8 @@ void NewSceneGame(Scene& scene) {
 }
 
 void StartGame(Scene& scene) {
-  NewSceneGame(scene);
+  // A game in progress waits for the player; otherwise a new game begins.
+  if (!scene.Game().GameInProgress()) NewSceneGame(scene);
   Show(scene, ScreenMode::Game, OverlayKind::NoOverlay);
   scene.Cues().PlayMusic(kMainTrack);
 }
@@ -57,6 +58,7 @@ void OpenEndWindow(Scene& scene) {
   view.endWindowPending = view.screenMode != ScreenMode::Game;
   if (view.endWindowPending) return;
   view.overlayKind = OverlayKind::ContinueWindow;
+  view.continueShift = kEndWindowShift;
   view.OverlayHover = 0;
 }
 

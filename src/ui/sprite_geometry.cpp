@@ -56,6 +56,24 @@ int ClassicBoardPattern(int style, int orientation) {
   return orientation == 1 ? base + 1 : base;
 }
 
+bool OnClassicBoard(int x, int y, int size) {
+  const double extent = kClassicBoardPixels * size / 100.0;
+  return x >= kClassicBoardTopLeft.x && y >= kClassicBoardTopLeft.y &&
+         x < kClassicBoardTopLeft.x + extent && y < kClassicBoardTopLeft.y + extent;
+}
+
+int ClassicSquareAt(int x, int y, int orientation, int size) {
+  const double f = size / 100.0;
+  const double u = (x - kClassicBoardTopLeft.x - 40.0 * f) / (90.0 * f);
+  const double v = (y - kClassicBoardTopLeft.y - 40.0 * f) / (90.0 * f);
+  if (!(u >= 0.0 && u < 8.0 && v >= 0.0 && v < 8.0)) return 0;
+  const int column = static_cast<int>(u);
+  const int line = static_cast<int>(v);
+  const int file = orientation == 1 ? 7 - column : column;
+  const int row = orientation == 1 ? 7 - line : line;
+  return row * 8 + file + 1;
+}
+
 PointF ClassicPiecePosition(int square, int orientation, int size) {
   const double f = size / 100.0;
   const int q = square - 1;

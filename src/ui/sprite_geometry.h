@@ -30,5 +30,12 @@ int ClassicBoardPattern(int style, int orientation);
 inline constexpr PointF kClassicBoardTopLeft = {10.0, 64.0};
 // Top-left corner of the "piece_2" sprite of `square` at size percent `size`.
 PointF ClassicPiecePosition(int square, int orientation, int size);
+// The classic board's picture: 800 pixels square at full size, its squares 90 pixels
+// inside a 40-pixel frame.
+inline constexpr int kClassicBoardPixels = 800;
+// Whether the scene point lies on the classic board (frame included) at size `size`.
+bool OnClassicBoard(int x, int y, int size);
+// The square of the classic board at the scene point, 0 on its frame or beside it.
+int ClassicSquareAt(int x, int y, int orientation, int size);
 
 }  // namespace vellara

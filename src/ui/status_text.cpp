@@ -17,12 +17,27 @@ std::string EndText(const Match& match) {
   return text;
 }
 
+std::string_view EndWindowTitle(const Match& match) {
+  switch (match.EndOfGame()) {
+    case GameEnd::kCheckmate:
+      return match.Board().SideToMove == match.PlayerArmy() ? kEndCheckmateLost : kEndCheckmateWon;
+    case GameEnd::kStalemate:
+      return kEndStalemate;
+    case GameEnd::kBareKings:
+      return kEndBareKings;
+    case GameEnd::kNotOver:
+      return {};
+  }
+  return {};
+}
+
 std::string StatusText(const Match& match) {
+  const std::string check = match.SideToMoveInCheck() ? std::string(kStatusCheckPrefix) : "";
   switch (match.Turn().turnState) {
     case TurnState::kPlayerMove:
-      return std::string(kStatusPlayerMove);
+      return check + std::string(kStatusPlayerMove);
     case TurnState::kComputerThinking:
-      return std::string(kStatusThinking);
+      return check + std::string(kStatusThinking);
     case TurnState::kComputerSlides:
       return std::string(kStatusSliding);
     case TurnState::kGameOver:

@@ -35,9 +35,15 @@ struct HelpKeyLine {
   std::string_view key;
   std::string_view text;
 };
-inline constexpr std::array<HelpKeyLine, 2> kHelpKeys = {{
+inline constexpr std::array<HelpKeyLine, 8> kHelpKeys = {{
+    {"Esc", "Back to the title; the game waits"},
+    {"0", "A new game at once"},
+    {"1 / 2", "Figures larger / smaller"},
+    {"4 / 5", "Classic board larger / smaller"},
     {"Ctrl+C", "Copy the game as PGN"},
     {"Ctrl+V", "Paste a FEN or PGN as a new game"},
+    {"Click", "A piece, then a marked square"},
+    {"Click", "Picked piece again: put it down"},
 }};
 // Below the keys, in the next legend rows: the levels in a few lines.
 inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
@@ -86,6 +92,14 @@ inline constexpr std::string_view kResultDraw = "Draw";
 inline constexpr std::string_view kResultBlondesWin = "Blondes wins";
 inline constexpr std::string_view kResultBrunettesWin = "Brunettes wins";
 inline constexpr std::string_view kStatusSelectPiece = "Please select piece";
+// Before the turn's text while the side to move stands in check.
+inline constexpr std::string_view kStatusCheckPrefix = "Check! ";
+
+// The end-of-game window's title: how the game ended and who won.
+inline constexpr std::string_view kEndCheckmateWon = "Checkmate. You win!";
+inline constexpr std::string_view kEndCheckmateLost = "Checkmate. The computer wins.";
+inline constexpr std::string_view kEndStalemate = "Stalemate. A draw.";
+inline constexpr std::string_view kEndBareKings = "Only the kings remain. A draw.";
 inline constexpr std::string_view kBestVariantPrefix = "Best variant: ";
 inline constexpr std::string_view kClockSeparator = " : ";
 inline constexpr std::string_view kVersionText = "v. 1.01a";

@@ -28,7 +28,7 @@ put_clipboard() {
   XCLIP=$!
   sleep 0.3
 }
-trap '[[ -n $XCLIP ]] && kill "$XCLIP" 2>/dev/null; stop_program' EXIT
+trap '[[ -n $XCLIP ]] && kill "$XCLIP" 2>/dev/null; stop_program; rm -rf "$E2E_FILES"' EXIT
 read_clipboard() { timeout 5 xclip -selection clipboard -o; }
 options_row() { click_at options "$1"; sleep 0.3; }
 to_options() {
@@ -41,6 +41,7 @@ new_game() {
   click_at options 10
   sleep 0.3
   click_at menu 1
+  key 0  # "play game" returns to a game in progress: a new one at once
   sleep 1
 }
 # The board region of two screenshots is the same (the status line and clocks may differ).
@@ -117,6 +118,17 @@ shot 51_card_vellara_queen
 to_options
 options_row 4
 
+# The board and side to move at the end of a PGN on standard input, as chess.js reads it.
+readback=$(cd "$(dirname "$0")/../game/pgn_readback" && pwd)
+board_of_pgn() {
+  (cd "$readback" && node --input-type=module -e "
+import { Chess } from 'chess.js';
+import { readFileSync } from 'node:fs';
+const chess = new Chess();
+chess.loadPgn(readFileSync(0, 'utf8'));
+console.log(chess.fen().split(' ').slice(0, 2).join(' '));")
+}
+
 # A game copied, a fresh start, the copy pasted back.
 new_game
 click_at square e2
@@ -144,9 +156,17 @@ key ctrl+v
 sleep 1
 pointer_aside
 shot 54_copy_pasted
+# The pasted game starts from the copied game's final position (its board shows no last
+# move, so the pictures differ there): compared by the positions, as chess.js reads the
+# copy and as the pasted game's own copy names its start.
+key ctrl+c
+sleep 0.3
+repasted=$(read_clipboard) || fail "nothing on the clipboard after the second Ctrl+C"
+copied_position=$(board_of_pgn <<<"$pgn") || fail "chess.js could not read the copy"
+pasted_position=$(grep -o '^\[FEN "[^"]*"' <<<"$repasted" | sed 's/^\[FEN "//' | cut -d' ' -f1,2)
+[[ -n $copied_position && $copied_position == "$pasted_position" ]] ||
+  fail "the pasted game starts from '$pasted_position', the copy ended at '$copied_position'"
 if $pixels; then
-  same_board "$SCREENS/52_before_copy.png" "$SCREENS/54_copy_pasted.png" ||
-    fail "the pasted game's board differs from the copied one"
   ! same_board "$SCREENS/53_fresh_start.png" "$SCREENS/54_copy_pasted.png" ||
     fail "the paste did not change the fresh start"
 fi

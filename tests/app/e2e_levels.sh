@@ -20,6 +20,7 @@ choose_level_and_play() {
   shot "$2_options"
   options_row 10
   click_at menu 1
+  key 0  # "play game" returns to a game in progress: a new one at once
   sleep 1
 }
 # The player's e2-e4, then the computer's reply seen on the screen within $2 seconds.

@@ -5,6 +5,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 screen=$here/screen.py
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export LIBGL_ALWAYS_SOFTWARE=1
+# The player's folders (settings, unfinished game, library) in a scratch folder of this
+# script's own, emptied before each start unless KEEP_FILES is set, so that no run takes
+# another's settings or continues its game by chance.
+E2E_FILES=$(mktemp -d)
+export XDG_CONFIG_HOME=$E2E_FILES/config XDG_DATA_HOME=$E2E_FILES/data
 PID=
 WIN= WX=0 WY=0 WW=0 WH=0
 
@@ -30,12 +35,13 @@ stop_program() {
   wait "$PID" 2>/dev/null
   PID=
 }
-trap stop_program EXIT
+trap 'stop_program; rm -rf "$E2E_FILES"' EXIT
 
 # Starts EXE with DIR as its working folder; the program's pid goes into PID. With ERRORS
 # naming a file, the program's standard error goes there.
 start_program() {
   local exe=$1 dir=$2
+  [[ -n ${KEEP_FILES:-} ]] || rm -rf "${XDG_CONFIG_HOME:?}" "${XDG_DATA_HOME:?}"
   (cd "$dir" && exec "$exe" 2>"${ERRORS:-/dev/stderr}") &
   PID=$!
 }

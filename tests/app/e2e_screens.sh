@@ -58,7 +58,7 @@ sleep 0.3
 click_at square a8
 sleep 2.5
 shot 17_end_of_game
-click_at continue 3
+click_at end 3
 sleep 0.5
 shot 18_menu_after_game
 alive || fail "the program ended before its window was closed"

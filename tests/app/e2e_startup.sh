@@ -5,7 +5,7 @@
 # what it has; the launcher's close box starting the game like its button; full screen
 # from the launcher's check box; a terminate request ending the program with status 0 at
 # the launcher, on the title and in a game; no display at all; an exception out of the
-# scene's run; and the X server killed under a running game.
+# scene's run; the X server killed under a running game, and under the message box.
 set -uo pipefail
 BIN=$1 POINTS=$2 SCREENS=$3 WORK=$4
 source "$(dirname "$0")/e2e_lib.sh"
@@ -187,7 +187,7 @@ for n in $(seq 251 299); do
 done
 Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 doomed=$!
-trap 'stop_program; kill "$doomed" 2>/dev/null' EXIT
+trap 'stop_program; kill "$doomed" 2>/dev/null; rm -rf "$E2E_FILES"' EXIT
 wait_until 10 test -e "/tmp/.X11-unix/X$n" || fail "no private X server for the kill step"
 outer_display=$DISPLAY
 export DISPLAY=:$n ERRORS=$WORK/display_lost_errors.txt
@@ -202,5 +202,39 @@ unset ERRORS
 [[ $(cat "$WORK/display_lost_errors.txt") == "vellara-chess: the connection to the display was lost" ]] ||
   fail "X server killed: standard error was '$(cat "$WORK/display_lost_errors.txt")'"
 log "X server killed: one line, exit status $STATUS"
+
+# 10. The display lost under the message box: SDL shows "Failed initializing video device!"
+# in a child process of its own, which shares the program's display-lost handler but none
+# of its threads. Both must end, leaving no process of the game behind.
+for n in $(seq 251 299); do
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
+done
+Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+doomed=$!
+wait_until 10 test -e "/tmp/.X11-unix/X$n" || fail "no private X server for the message box step"
+mkdir "$WORK/box"
+cp "$BIN/vellara-chess" "$BIN/vellara.dat" "$WORK/box/"
+export DISPLAY=:$n ERRORS=$WORK/box_errors.txt
+start_program "$WORK/box/vellara-chess" "$WORK/box"
+wait_launcher 20
+key Return
+# The box: a window of that name that is neither the launcher nor the scene's.
+box_shown() {
+  xwininfo -root -tree 2>/dev/null | grep '"Vellara Chess"' | grep -qv ' 630x360+\| 1024x768+'
+}
+wait_until 10 box_shown || fail "message box: no message box came"
+sleep 0.5
+kill -TERM "$doomed"
+wait "$doomed" 2>/dev/null
+export DISPLAY=$outer_display
+unset ERRORS
+wait_exit 10
+left_behind() { pgrep -f "$WORK/box/vellara-chess" >/dev/null; }
+for _ in $(seq 50); do left_behind || break; sleep 0.1; done
+if left_behind; then
+  pkill -KILL -f "$WORK/box/vellara-chess"
+  fail "message box: a process of the game was left after the display went away"
+fi
+log "display lost under the message box: the program and the box's process ended"
 
 log "passed"

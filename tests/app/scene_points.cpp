@@ -1,9 +1,12 @@
 // vellara-scene-points QUERY...: prints "X Y", one line per query, the scene point the
 // end-to-end test clicks, found with the game's own hit tests and geometry:
 //   menu N | quit N | options N | continue N | back   the middle of an overlay row or button
+//   end N                                            a button of the end-of-game window
 //   toolbar N                                        the middle of toolbar slot N
 //   promotion KIND                                   the chooser's piece of kind 2..5
 //   square NAME                                      SquareCentre of a square such as e2
+//   classic NAME                                     the middle of that square of the
+//                                                    classic board, at its first size
 //   background N                                     the squares that follow on background N
 // A query "fit W H" first makes the points that follow window points of a W x H window
 // showing the scene scaled to fit and centred, as in full screen.
@@ -15,6 +18,7 @@
 #include "gfx/scene_viewport.h"
 #include "ui/board_geometry.h"
 #include "ui/presentation.h"
+#include "ui/sprite_geometry.h"
 
 namespace vellara {
 namespace {
@@ -37,8 +41,9 @@ bool Middle(HitTest hit, int wanted, int& x, int& y) {
   return true;
 }
 
-bool Overlay(OverlayKind kind, int row, int& x, int& y) {
-  return Middle([kind](int px, int py) { return OverlayRowAt(kind, px, py); }, row, x, y);
+bool Overlay(OverlayKind kind, int row, int& x, int& y, Point shift = {}) {
+  return Middle([kind, shift](int px, int py) { return OverlayRowAt(kind, px, py, shift); }, row,
+                x, y);
 }
 
 }  // namespace
@@ -66,6 +71,8 @@ int main(int argc, char** argv) {
       found = Overlay(OverlayKind::OptionsWindow, n, x, y), ++i;
     else if (what == "continue")
       found = Overlay(OverlayKind::ContinueWindow, n, x, y), ++i;
+    else if (what == "end")
+      found = Overlay(OverlayKind::ContinueWindow, n, x, y, kEndWindowShift), ++i;
     else if (what == "back")
       found = Overlay(OverlayKind::BackToMenuButton, 1, x, y);
     else if (what == "toolbar") {
@@ -78,6 +85,16 @@ int main(int argc, char** argv) {
       background = n == 2 ? 2 : 1;
       ++i;
       continue;
+    } else if (what == "classic" && i + 1 < argc && std::strlen(argv[i + 1]) == 2) {
+      const char* name = argv[++i];
+      const int square = (8 - (name[1] - '0')) * 8 + (name[0] - 'a') + 1;
+      if (square >= 1 && square <= 64) {
+        const PointF at = ClassicPiecePosition(square, 2, kInitialClassicBoardSize);
+        const double half = 45.0 * kInitialClassicBoardSize / 100.0;
+        x = static_cast<int>(at.x + half);
+        y = static_cast<int>(at.y + half);
+        found = true;
+      }
     } else if (what == "square" && i + 1 < argc && std::strlen(argv[i + 1]) == 2) {
       const char* name = argv[++i];
       const int square = (8 - (name[1] - '0')) * 8 + (name[0] - 'a') + 1;

@@ -62,6 +62,10 @@ struct Playing {
     threads.Adopt(std::make_unique<LoggingAudio>(log));
     engine->SetGameBoard(&match.BoardProvider());
   }
+  // As the window does: the threads stop before the match whose board they read goes.
+  ~Playing() { threads.Stop(); }
+  Playing(const Playing&) = delete;
+  Playing& operator=(const Playing&) = delete;
   std::unique_ptr<Analysis> engine = std::make_unique<Analysis>();
   EngineGameAnalysis gameAnalysis{*engine};
   SceneThreads threads{*engine};

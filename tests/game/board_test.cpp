@@ -16,19 +16,24 @@ using Seen = std::vector<std::string>;
 
 class BoardTest : public testing::MatchTest {
  protected:
-  // A legal move of the side to move played by its squares and landed (a promotion to
-  // `kind`), leaving the next side to move as the player's turn.
+  // A legal move of the side to move, landed: the player's by its squares (a promotion to
+  // `kind`), the computer's when its time is up.
   void Apply(int from, int to, int kind = 0) {
-    ASSERT_TRUE(FindMove(from, to, kind)) << from << "-" << to;
-    match.BoardClick(from);
-    match.BoardClick(to);
+    const auto move = FindMove(from, to, kind);
+    ASSERT_TRUE(move) << from << "-" << to;
+    if (Board().SideToMove == match.PlayerArmy()) {
+      match.BoardClick(from);
+      match.BoardClick(to);
+    } else {
+      analysis.scripted = move;
+      match.StartComputerMove();
+    }
     ASSERT_TRUE(Game().SlideRunning);
     match.FinishSlide();
     if (Game().turnState == TurnState::kChoosePromotion) {
       match.SetPromotionChoice(kind);
       match.ChoosePromotion();
     }
-    Game().turnState = TurnState::kPlayerMove;
   }
 };
 
@@ -39,19 +44,24 @@ TEST_F(BoardTest, NewGameStartsFromTheInitialPositionWithThePlayersArmy) {
     Board().MoveSeconds = 3;
     Game().PickedPiece = 5;
     match.NewGame();
-    Apply(army == 1 ? Sq("e2") : Sq("e7"), army == 1 ? Sq("e4") : Sq("e5"));
+    Apply(Sq("e2"), Sq("e4"));
     analysis.Restart(0);
     match.NewGame();
     EXPECT_EQ(Board().Squares, kStartSnapshot);
-    EXPECT_EQ(Board().SideToMove, army == 1 ? 1 : -1);
+    EXPECT_EQ(Board().SideToMove, kBlondes);  // the Blondes always open
     EXPECT_EQ(Board().MoveTimeLimits[0], 10800);
     EXPECT_EQ(Board().MoveTimeLimits[7], 300);
     EXPECT_EQ(Board().BlondesSeconds, 0);
     EXPECT_EQ(Board().MoveSeconds, 0);
     EXPECT_EQ(Game().PickedPiece, 0);
     EXPECT_EQ(History().Count, 0);
-    EXPECT_FALSE(analysis.running);  // the player's turn, and no best variant to show
-    EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+    if (army == 1) {
+      EXPECT_FALSE(analysis.running);  // the player's turn, and no best variant to show
+      EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+    } else {
+      EXPECT_TRUE(analysis.running);  // the computer opens
+      EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+    }
   }
 }
 
@@ -90,23 +100,22 @@ TEST_F(BoardTest, ANewMoveDropsTheReplayTail) {
   match.NewGame();
   Apply(Sq("e2"), Sq("e4"));
   Apply(Sq("e7"), Sq("e5"));
-  match.MoveBack();
-  EXPECT_EQ(History().Current, 1);
+  match.MoveBack();  // the reply and the player's move
+  EXPECT_EQ(History().Current, 0);
   EXPECT_EQ(History().Count, 2);
-  EXPECT_EQ(Board().SideToMove, -1);
-  Apply(Sq("d7"), Sq("d5"));
-  EXPECT_EQ(History().Count, 2);
+  EXPECT_EQ(Board().SideToMove, kBlondes);
+  Apply(Sq("d2"), Sq("d4"));
+  EXPECT_EQ(History().Count, 1);
   match.MoveForward();
-  EXPECT_EQ(History().Current, 2);
+  EXPECT_EQ(History().Current, 1);
   EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
-TEST_F(BoardTest, TakeBackAndReplayAreRefusedWhileSlidingOrThinking) {
+TEST_F(BoardTest, TakeBackAndReplayAreRefusedWhileAPieceSlidesOrAPromotionWaits) {
   match.NewGame();
   Apply(Sq("e2"), Sq("e4"));
   const BoardSnapshot before = Board().Squares;
-  for (TurnState turn :
-       {TurnState::kComputerThinking, TurnState::kComputerSlides, TurnState::kChoosePromotion}) {
+  for (TurnState turn : {TurnState::kComputerSlides, TurnState::kChoosePromotion}) {
     Game().turnState = turn;
     match.MoveBack();
     EXPECT_EQ(Board().Squares, before);
@@ -158,6 +167,7 @@ TEST_F(BoardTest, CastlingRooksJumpOnArrivalAndReturnOnTakeBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
+    Settings().Army = c.king > 0 ? 1 : 2;  // the castling side is the player's
     SetUpBoard({{"e1", 6},
                 {"a1", 4},
                 {"h1", 4},

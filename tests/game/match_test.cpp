@@ -148,6 +148,145 @@ TEST_F(TurnTest, TheGameEndsWithItsResult) {
   }
 }
 
+// Chess as players know it: who opens, take-backs by turns, clocks at the end.
+class ChessRulesTest : public testing::MatchTest {
+ protected:
+  void SetUp() override { match.NewGame(); }
+  // The computer's move `from`-`to`, played when its time is up, landed.
+  void ComputerMove(const char* from, const char* to) {
+    analysis.scripted = FindMove(Sq(from), Sq(to));
+    ASSERT_TRUE(analysis.scripted) << from << to;
+    Seconds(match.MoveTimeLimit());
+    ASSERT_EQ(Game().turnState, TurnState::kComputerSlides);
+    match.FinishSlide();
+  }
+};
+
+TEST_F(ChessRulesTest, TheBlondesAlwaysOpen) {
+  Settings().Army = 2;  // the player commands the Brunettes
+  match.NewGame();
+  EXPECT_EQ(Board().SideToMove, kBlondes);
+  EXPECT_EQ(match.PlayerArmy(), kBrunettes);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  EXPECT_TRUE(analysis.running);
+  ClickSquare(Sq("e2"));  // the computer's army: never the player's to move
+  EXPECT_EQ(Game().SelectedSquare, 0);
+  ComputerMove("e2", "e4");
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  PlayerMove(Sq("e7"), Sq("e5"));
+  EXPECT_EQ(match.GetSquare(Sq("e5")), -1);
+  EXPECT_EQ(match.Start().side, kBlondes);
+  // "Your Army" changes with the next new game only.
+  Settings().Army = 1;
+  EXPECT_EQ(match.PlayerArmy(), kBrunettes);
+  match.NewGame();
+  EXPECT_EQ(match.PlayerArmy(), kBlondes);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+}
+
+TEST_F(ChessRulesTest, TakeBacksGoByThePlayersTurns) {
+  PlayerMove(Sq("e2"), Sq("e4"));
+  ComputerMove("e7", "e5");
+  PlayerMove(Sq("g1"), Sq("f3"));
+  ComputerMove("b8", "c6");
+  const BoardSnapshot afterTwo = Board().Squares;
+  match.MoveBack();  // the reply and the player's move
+  EXPECT_EQ(History().Current, 2);
+  EXPECT_EQ(Board().SideToMove, kBlondes);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
+  match.MoveBack();
+  EXPECT_EQ(Board().Squares, kStartSnapshot);
+  match.MoveBack();  // nothing left of the player's
+  EXPECT_EQ(History().Current, 0);
+  match.MoveForward();  // a whole turn: the player's move and the reply
+  EXPECT_EQ(History().Current, 2);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  match.MoveForward();
+  EXPECT_EQ(Board().Squares, afterTwo);
+  ClickSquare(Sq("c6"));  // the computer's knight stays the computer's
+  EXPECT_EQ(Game().SelectedSquare, 0);
+}
+
+TEST_F(ChessRulesTest, ATakeBackWhileTheComputerThinksStopsItAndTakesThePlayersMove) {
+  PlayerMove(Sq("e2"), Sq("e4"));
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
+  const int stops = analysis.stops;
+  match.MoveBack();
+  EXPECT_GT(analysis.stops, stops);
+  EXPECT_EQ(Board().Squares, kStartSnapshot);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  // Replaying the move without a reply in the history hands the turn to the computer.
+  match.MoveForward();
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  EXPECT_TRUE(analysis.running);
+}
+
+TEST_F(ChessRulesTest, WithTheComputerOpeningItsFirstMoveIsNotTakenBackAlone) {
+  Settings().Army = 2;
+  match.NewGame();
+  ComputerMove("d2", "d4");
+  match.MoveBack();  // no move of the player's yet
+  EXPECT_EQ(History().Current, 1);
+  EXPECT_EQ(Board().SideToMove, kBrunettes);
+  PlayerMove(Sq("d7"), Sq("d5"));
+  ComputerMove("c2", "c4");
+  match.MoveBack();
+  EXPECT_EQ(History().Current, 1);
+  EXPECT_EQ(Board().SideToMove, kBrunettes);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+}
+
+TEST_F(ChessRulesTest, AFinishedGamesClocksStandStill) {
+  SetUpBoard({{"g1", 6}, {"a1", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}}, kBlondes);
+  PlayerMove(Sq("a1"), Sq("a8"));
+  ASSERT_EQ(Game().turnState, TurnState::kGameOver);
+  const SceneBoard before = Board();
+  Seconds(5);
+  EXPECT_EQ(Board().BlondesSeconds, before.BlondesSeconds);
+  EXPECT_EQ(Board().BrunettesSeconds, before.BrunettesSeconds);
+  EXPECT_EQ(Board().MoveSeconds, before.MoveSeconds);
+  EXPECT_FALSE(match.GameInProgress());
+}
+
+TEST_F(ChessRulesTest, ASecondClickOnThePickedPiecePutsItDown) {
+  ClickSquare(Sq("g1"));
+  ASSERT_EQ(Game().SelectedSquare, Sq("g1"));
+  ASSERT_TRUE(match.IsTarget(Sq("f3")));
+  ClickSquare(Sq("g1"));
+  EXPECT_EQ(Game().SelectedSquare, 0);
+  EXPECT_FALSE(match.IsTarget(Sq("f3")));
+  ClickSquare(Sq("f3"));  // no move without a picked piece
+  EXPECT_FALSE(Game().SlideRunning);
+}
+
+TEST_F(ChessRulesTest, CheckLastMoveAndHowTheGameEnded) {
+  EXPECT_FALSE(match.LastMoveSquares());
+  EXPECT_TRUE(match.GameInProgress());
+  SetUpBoard({{"e1", 6}, {"a1", 4}, {"e8", -6}, {"h7", -1}}, kBlondes);
+  PlayerMove(Sq("a1"), Sq("a8"));
+  EXPECT_TRUE(match.SideToMoveInCheck());
+  EXPECT_EQ(events.seen.back(), "check");
+  EXPECT_EQ(match.LastMoveSquares(), std::make_pair(Sq("a1"), Sq("a8")));
+  EXPECT_EQ(match.EndOfGame(), GameEnd::kNotOver);
+  struct Case {
+    std::initializer_list<testing::Placed> pieces;
+    const char* from;
+    const char* to;
+    GameEnd end;
+  };
+  const Case cases[] = {
+      {{{"g1", 6}, {"a1", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}}, "a1", "a8", GameEnd::kCheckmate},
+      {{{"b6", 6}, {"d7", 5}, {"a8", -6}}, "d7", "c7", GameEnd::kStalemate},
+      {{{"e1", 6}, {"f2", -2}, {"h8", -6}}, "e1", "f2", GameEnd::kBareKings},
+  };
+  for (const Case& c : cases) {
+    SetUpBoard(c.pieces, kBlondes);
+    PlayerMove(Sq(c.from), Sq(c.to));
+    EXPECT_EQ(match.EndOfGame(), c.end);
+  }
+}
+
 TEST(MatchTest, WithNobodyListeningTheGamePlaysOn) {
   testing::ScriptedAnalysis analysis;
   testing::FakeTimer1 timer;
@@ -172,16 +311,21 @@ TEST(MatchTest, TwoMatchesPlaySideBySideWithoutTouchingEachOther) {
   analysisB.board = &b.BoardProvider();
   b.Settings().Army = 2;
   a.NewGame();
-  b.NewGame();
+  b.NewGame();  // the Blondes open: b's computer thinks first
   a.BoardClick(Sq("e2"));
   a.BoardClick(Sq("e4"));
   a.FinishSlide();
+  analysisB.scripted = testing::FindMove(b, Sq("c2"), Sq("c4"));
+  for (int second = 0; second < 3; ++second) b.ClockTick();
+  b.FinishSlide();
   b.BoardClick(Sq("d7"));
   b.BoardClick(Sq("d5"));
   b.FinishSlide();
   EXPECT_EQ(a.GetSquare(Sq("e4")), 1);
   EXPECT_EQ(a.GetSquare(Sq("d5")), 0);
+  EXPECT_EQ(a.GetSquare(Sq("c4")), 0);
   EXPECT_EQ(b.GetSquare(Sq("d5")), -1);
+  EXPECT_EQ(b.GetSquare(Sq("c4")), 1);
   EXPECT_EQ(b.GetSquare(Sq("e4")), 0);
   EXPECT_EQ(a.Board().SideToMove, kBrunettes);
   EXPECT_EQ(b.Board().SideToMove, kBlondes);
@@ -189,11 +333,13 @@ TEST(MatchTest, TwoMatchesPlaySideBySideWithoutTouchingEachOther) {
   // Each analysis reads its own board.
   EXPECT_EQ(CopyGameBoard(a.BoardProvider()).snapshot, a.Board().Squares);
   EXPECT_EQ(CopyGameBoard(b.BoardProvider()).snapshot, b.Board().Squares);
+  const SceneBoard clocksOfB = b.Board();
   a.ClockTick();
   EXPECT_EQ(a.Board().BrunettesSeconds, 1);
-  EXPECT_EQ(b.Board().BlondesSeconds, 0);
+  EXPECT_EQ(b.Board().BlondesSeconds, clocksOfB.BlondesSeconds);
+  EXPECT_EQ(b.Board().BrunettesSeconds, clocksOfB.BrunettesSeconds);
   EXPECT_EQ(eventsA.seen.size(), 3u);
-  EXPECT_EQ(eventsB.seen.size(), 3u);
+  EXPECT_EQ(eventsB.seen.size(), 6u);
   // Vellara Mode belongs to each match's own settings.
   a.Settings().VellaraMode = 1;
   EXPECT_TRUE(a.Rule().On());

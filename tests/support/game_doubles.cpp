@@ -59,11 +59,10 @@ std::optional<EngineMove> FindMove(const Match& match, int from, int to, int kin
 }
 
 void SetUpBoard(Match& match, std::initializer_list<Placed> pieces, Army side) {
-  match.NewGame();
   BoardSnapshot squares{};
   for (const Placed& p : pieces)
     squares[static_cast<std::size_t>(Sq(p.square) - 1)] = static_cast<std::int8_t>(p.code);
-  match.SetUpPosition(squares, side);
+  match.StartGameFrom(squares, side);
 }
 
 BoardSnapshot ReplayedHistory(const Match& match, const BoardSnapshot& start) {

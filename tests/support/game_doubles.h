@@ -54,7 +54,7 @@ class ScriptedAnalysis final : public GameAnalysis {
 };
 
 // Every report, by name: "picked", "computer quiet", "computer capture", "slide FROM TO",
-// "landed", "taken back", "replayed", "promotion", "ended mate", "ended draw" (with
+// "landed", "taken back", "replayed", "promotion", "check", "ended mate", "ended draw" (with
 // " (replayed)" when reached again by a replay).
 class RecordingEvents final : public GameEvents {
  public:
@@ -69,6 +69,7 @@ class RecordingEvents final : public GameEvents {
   void MoveTakenBack() override { seen.push_back("taken back"); }
   void MoveReplayed() override { seen.push_back("replayed"); }
   void PromotionChosen() override { seen.push_back("promotion"); }
+  void CheckGiven() override { seen.push_back("check"); }
   void GameEnded(PositionState result, bool replayed) override {
     seen.push_back(std::string(result == kCheckmate ? "ended mate" : "ended draw") +
                    (replayed ? " (replayed)" : ""));
@@ -85,8 +86,8 @@ struct Placed {
   const char* square;
   int code;
 };
-// A new game whose board holds just these pieces with `side` to move, as a game in progress
-// at its start.
+// A new game from a board that holds just these pieces with `side` to move, as a pasted
+// position starts one: the player's turn when `side` is the player's army.
 void SetUpBoard(Match& match, std::initializer_list<Placed> pieces, Army side);
 
 // The legal move of the board's side from `from` to `to` (the promotion to `kind` when

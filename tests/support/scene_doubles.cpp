@@ -27,7 +27,7 @@ void RecordingAudio::Clear() {
   stops = 0;
 }
 
-Point OverlayRowPoint(OverlayKind overlay, int row) {
+Point OverlayRowPoint(OverlayKind overlay, int row, Point continueShift) {
   switch (overlay) {
     case OverlayKind::MainMenu:
       return {100, 82 + 40 * (row - 1)};
@@ -36,7 +36,7 @@ Point OverlayRowPoint(OverlayKind overlay, int row) {
     case OverlayKind::QuitConfirm:
       return {462 + 100 * (row - 1), 412};
     case OverlayKind::ContinueWindow:
-      return {413 + 100 * (row - 1), 412};
+      return {413 + 100 * (row - 1) + continueShift.x, 412 + continueShift.y};
     case OverlayKind::BackToMenuButton:
       return {950, 738};
     case OverlayKind::NoOverlay:
@@ -84,7 +84,8 @@ void SceneTest::ClickToolbar(int slot) {
   Click(ToolbarPoint(slot));
 }
 void SceneTest::ClickOverlayRow(int row) {
-  Click(OverlayRowPoint(parts_->scene.View().overlayKind, row));
+  Click(OverlayRowPoint(parts_->scene.View().overlayKind, row,
+                        parts_->scene.View().continueShift));
 }
 
 void SceneTest::FormKeyPress(char key) {
@@ -106,7 +107,7 @@ int SceneTest::FinishSlides(int maxTicks) {
 
 void SceneTest::Seconds(int count) {
   for (int i = 0; i < count; ++i) {
-    if (timer.enabled) parts_->match.ClockTick();
+    if (timer.enabled) SceneClockTick(parts_->scene);
   }
 }
 

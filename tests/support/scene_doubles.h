@@ -99,7 +99,7 @@ class SceneTest : public ::testing::Test {
   void TimerProcess();
   // Runs process ticks until no slide runs (bounded); returns the ticks taken.
   int FinishSlides(int maxTicks = 2000);
-  // Timer1 ticks, delivered only while the fake timer is enabled.
+  // Timer1 ticks as the window delivers them, only while the fake timer is enabled.
   void Seconds(int count);
   // Player move by squares: select, target, slide to the end.
   void PlayerMove(int from, int to);
@@ -132,8 +132,9 @@ class SceneTest : public ::testing::Test {
   std::unique_ptr<MatchAndScene> parts_;
 };
 
-// A point inside the overlay's row or button `row`.
-Point OverlayRowPoint(OverlayKind overlay, int row);
+// A point inside the overlay's row or button `row` (the continue window's buttons moved by
+// `continueShift`).
+Point OverlayRowPoint(OverlayKind overlay, int row, Point continueShift = {});
 Point ToolbarPoint(int slot);
 
 }  // namespace vellara::testing

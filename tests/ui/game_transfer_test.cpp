@@ -50,10 +50,12 @@ TEST_F(GameTransferTest, CtrlCCopiesTheGameSoFarAsPgn) {
   Ticks(1);
   EXPECT_FALSE(TheScene().Notice().Shown());
 
-  // A taken-back move is not part of the copy; a refusing clipboard is said so.
+  // Taken-back moves are not part of the copy (the reply and the player's move go back
+  // together); a refusing clipboard is said so.
   ClickToolbar(7);
   FormKeyPress(kCopyKey);
-  EXPECT_NE(clipboard.held->find("1. e4 *"), std::string::npos) << *clipboard.held;
+  EXPECT_EQ(clipboard.held->find("1. e4"), std::string::npos) << *clipboard.held;
+  EXPECT_EQ(clipboard.held->find("e5"), std::string::npos) << *clipboard.held;
   clipboard.refuses = true;
   FormKeyPress(kCopyKey);
   EXPECT_EQ(TheScene().Notice().Text(), kNoticeNotCopied);

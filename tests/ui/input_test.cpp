@@ -137,6 +137,10 @@ TEST_F(InputTest, ToolbarShowsAndHidesTheClassicBoardKeepingItsStyle) {
 TEST_F(InputTest, KeysByScreen) {
   FormKeyPress(kEscapeKey);  // title, menu open: ask to quit
   EXPECT_EQ(Scene().overlayKind, OverlayKind::QuitConfirm);
+  FormKeyPress(kEscapeKey);  // the question closes as with " Cancel"
+  EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
+  EXPECT_EQ(application.endRequests, 0);
+  FormKeyPress(kEscapeKey);
   ClickOverlayRow(1);  // " Cancel"
   EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
   ClickMenu(3);
@@ -153,6 +157,10 @@ TEST_F(InputTest, KeysByScreen) {
   FormKeyPress(kEscapeKey);
   EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
   ClickMenu(1);
+  ClickToolbar(9);
+  FormKeyPress(kEscapeKey);  // the continue window closes as with " Cancel"
+  EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
+  EXPECT_EQ(Scene().overlayKind, OverlayKind::NoOverlay);
   audio.Clear();
   FormKeyPress(kEscapeKey);  // game: straight back, with the title theme
   EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
@@ -209,9 +217,12 @@ TEST_F(InputTest, OptionRowsCycleWithTheClickCueFirst) {
   EXPECT_EQ(audio.effects.size(), 2u);
   ClickOverlayRow(10);
   EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
-  // Switching the army takes effect with the next game.
+  // Switching the army takes effect with the next game, which the Blondes, now the
+  // computer's, open.
   ClickMenu(1);
-  EXPECT_EQ(Board().SideToMove, -1);
+  EXPECT_EQ(TheMatch().PlayerArmy(), kBrunettes);
+  EXPECT_EQ(Board().SideToMove, kBlondes);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
 }
 
 TEST_F(InputTest, ContinueWindowButtons) {

@@ -156,27 +156,28 @@ TEST_F(SceneThreadTest, ACompleteGameFromPlayGameToRematch) {
   EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
 }
 
-TEST_F(SceneThreadTest, TakeBackHandsThePlayerTheComputersArmy) {
+TEST_F(SceneThreadTest, TakeBacksKeepThePlayerOnTheirOwnSide) {
   std::mt19937 random(3);
   StartFromMenu();
   PlayersTurn(random);
   ComputersTurn();
-  ClickToolbar(7);  // takes back the computer's move
-  EXPECT_EQ(Board().SideToMove, kBrunettes);
-  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
-  PlayersTurn(random);  // the player moves the Brunettes
-  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
-  ComputersTurn();  // and the computer the Blondes
-  EXPECT_EQ(Board().SideToMove, kBrunettes);
-  EXPECT_EQ(History().Count, 3);
-  ClickToolbar(7);
-  ClickToolbar(7);
-  EXPECT_EQ(Board().SideToMove, kBrunettes);
-  ClickToolbar(7);
+  PlayersTurn(random);
+  ComputersTurn();
+  ClickToolbar(7);  // the computer's reply and the player's move
   EXPECT_EQ(Board().SideToMove, kBlondes);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  EXPECT_EQ(History().Current, 2);
+  PlayersTurn(random);  // the player moves the Blondes again
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  ClickToolbar(7);  // while the computer thinks: its thinking stops, the move goes back
+  EXPECT_FALSE(Engine().AnalysisRunning());
+  EXPECT_EQ(History().Current, 2);
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  ClickToolbar(7);
   EXPECT_EQ(Board().Squares, kStartSnapshot);
-  for (int i = 0; i < 3; ++i) ClickToolbar(8);
-  EXPECT_EQ(History().Current, 3);
+  ClickToolbar(8);  // a whole turn forward
+  EXPECT_EQ(History().Current, 2);
+  EXPECT_EQ(Board().SideToMove, kBlondes);
   EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
@@ -256,12 +257,14 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
     }
     if (game % 2 == 1) {
       // An endgame, so that games also end under random input.
-      SetUpBoard({{"e1", 6}, {"d1", 5}, {"a1", 4}, {"h1", 4}, {"e8", -6}, {"b7", -1}}, kBlondes);
+      SetUpBoard({{"e1", 6}, {"d1", 5}, {"a7", 4}, {"h1", 4}, {"e8", -6}, {"b5", -1}}, kBlondes);
       Scene().overlayKind = OverlayKind::NoOverlay;
       startBoard = Board().Squares;
       startSide = kBlondes;
     }
-    for (int event = 0; event < 400; ++event) {
+    // A take-back now returns a whole turn, so an endgame needs more input to end.
+    const int events = game % 2 == 1 ? 1200 : 400;
+    for (int event = 0; event < events; ++event) {
       if (event % 50 == 0) {
         Settings().Difficulty = 1;
         Settings().TimeLimit = 1;

@@ -255,10 +255,10 @@ TEST_F(TurnTest, GameEnds) {
     EXPECT_EQ(Game().turnState, TurnState::kGameOver);
     EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
     EXPECT_EQ(StatusText(TheMatch()), c.status);
-    // The clock of the side to move keeps counting; board clicks do nothing.
+    // The clocks stand still; board clicks do nothing.
     const int before = Board().BrunettesSeconds;
     Seconds(2);
-    EXPECT_EQ(Board().BrunettesSeconds, before + 2);
+    EXPECT_EQ(Board().BrunettesSeconds, before);
     Scene().overlayKind = OverlayKind::NoOverlay;
     const BoardSnapshot final = Board().Squares;
     ClickSquare(Sq(c.to));

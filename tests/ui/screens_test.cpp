@@ -54,19 +54,29 @@ TEST_F(ScreensTest, ScreenActionsAndTheirMusic) {
   }
 }
 
-TEST_F(ScreensTest, BackToMenuLeavesTheGameRunning) {
+TEST_F(ScreensTest, LeavingAGameKeepsItWaitingForThePlayer) {
   StartGame(TheScene());
   PlayerMove(testing::Sq("e2"), testing::Sq("e4"));
+  Seconds(1);
   BackToMenu(TheScene());
   EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
-  Seconds(3);
-  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);
-  StartGame(TheScene());  // a new game, not the interrupted one
-  EXPECT_EQ(Board().Squares, kStartSnapshot);
-  EXPECT_FALSE(Game().SlideRunning);
+  const SceneBoard before = Board();
+  Seconds(5);  // the clocks stand still away from the game, and the computer waits
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  EXPECT_EQ(Board().BrunettesSeconds, before.BrunettesSeconds);
+  EXPECT_EQ(Board().MoveSeconds, before.MoveSeconds);
+  StartGame(TheScene());  // "play game": the same game, as it was
+  EXPECT_EQ(Board().Squares, before.Squares);
+  EXPECT_EQ(History().Count, 1);
+  EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
+  Seconds(2);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerSlides);  // its move falls due now, seen
+  FinishSlides();
+  EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+  EXPECT_EQ(Board().Squares, ReplayedHistory());
 }
 
-TEST_F(ScreensTest, AGameThatEndsAwayFromTheBoardKeepsEveryScreensWayOut) {
+TEST_F(ScreensTest, TheGameWaitsOnEveryOtherScreenAndEndsWhereItIsSeen) {
   struct Case {
     const char* name;
     void (*away)(vellara::Scene&);
@@ -99,17 +109,17 @@ TEST_F(ScreensTest, AGameThatEndsAwayFromTheBoardKeepsEveryScreensWayOut) {
     analysis.scripted = FindMove(testing::Sq("a8"), testing::Sq("a1"));
     ASSERT_TRUE(analysis.scripted);
     audio.Clear();
+    Seconds(5);
+    EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+    EXPECT_EQ(Scene().screenMode, c.screen);
+    EXPECT_EQ(Scene().overlayKind, c.overlay);
+    StartGame(TheScene());
     Seconds(3);
     FinishSlides();
     ASSERT_EQ(Game().turnState, TurnState::kGameOver);
     EXPECT_EQ(audio.effects, (std::vector<int>{6, 3, 7}));
-    EXPECT_EQ(Scene().screenMode, c.screen);
-    EXPECT_EQ(Scene().overlayKind, c.overlay);
-    // The end-of-game window waits for the game screen.
-    Scene().screenMode = ScreenMode::Game;
-    Scene().overlayKind = OverlayKind::NoOverlay;
-    ShowPendingEndWindow(TheScene());
     EXPECT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
+    BackToMenu(TheScene());
   }
 }
 

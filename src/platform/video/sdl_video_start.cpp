@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,10 @@ namespace vellara {
 namespace {
 
 std::atomic<DisplayLostHandler> displayLost{nullptr};
+// The process that installed the handler. A child forked from it (SDL shows a message box
+// in one) shares the handler but none of the program's threads: it must not run the
+// program's way out.
+std::atomic<pid_t> handlerOwner{0};
 
 bool Set(const char* name) {
   const char* value = std::getenv(name);
@@ -49,6 +55,7 @@ bool StartDriver(const char* driver, int retryMs, std::string& reason) {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 int ConnectionLost(::Display*) {
+  if (getpid() != handlerOwner.load()) _exit(1);
   static std::atomic<bool> ending{false};
   if (ending.exchange(true)) {
     // Another thread is already ending the process.
@@ -97,6 +104,7 @@ void StopVideo() {
 }
 
 void SetDisplayLostHandler(DisplayLostHandler handler) {
+  handlerOwner.store(getpid());
   displayLost.store(handler);
 }
 

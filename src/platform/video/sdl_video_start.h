@@ -20,7 +20,8 @@ void StopVideo();
 // Called, on whichever thread noticed it, when the connection to the X server is lost
 // (the server ended or was killed). The handler must end the process (std::_Exit); if it
 // returns, the process ends with status 1. Installed on the display StartVideo opened;
-// null removes it.
+// null removes it. A process forked from the one that installed it (a message box's)
+// ends at once with status 1 instead, without the handler.
 using DisplayLostHandler = void (*)();
 void SetDisplayLostHandler(DisplayLostHandler handler);
 

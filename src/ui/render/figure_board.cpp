@@ -1,10 +1,12 @@
 #include "ui/render/figure_board.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "game/match.h"
 #include "gfx/gfx_canvas.h"
+#include "ui/render/board_marks.h"
 #include "ui/render/ghost_figures.h"
 #include "ui/render/render_context.h"
 #include "ui/scene.h"
@@ -29,6 +31,19 @@ Point Shifted(Point p, Point origin) {
 }  // namespace
 
 void DrawFigureBoard(const RenderContext& r) {
+  const BoardMarks marks = MarksOf(r);
+  DrawSquareFill(r, marks.lastFrom, kLastMoveColour);
+  DrawSquareFill(r, marks.lastTo, kLastMoveColour);
+  DrawSquareFill(r, marks.checkedKing, kCheckColour);
+  for (int square = 1; square <= 64; ++square) {
+    if (!marks.Target(square)) continue;
+    // A figure would hide a mark at its foot: a capture's square is filled instead.
+    if (r.Game().GetSquare(square) != 0) {
+      DrawSquareFill(r, square, kCaptureTargetColour);
+    } else {
+      DrawTargetMark(r, square);
+    }
+  }
   const GameState& game = r.Game().Turn();
   if (game.turnState == TurnState::kPlayerMove) {
     const int selected = game.SelectedSquare;
@@ -85,6 +100,23 @@ void DrawSquareHighlight(const RenderContext& r, int square, HighlightKind kind)
     pass(1, -j, dark);
     pass(-1, -j, light);
   }
+}
+
+void DrawSquareFill(const RenderContext& r, int square, std::uint32_t colour) {
+  if (!OnBoard(square)) return;
+  const SquareCorners& c = CornersOf(square);
+  const Point origin = r.BoardOrigin();
+  r.FillDiamond(Shifted(c.top, origin), Shifted(c.left, origin), Shifted(c.bottom, origin),
+                Shifted(c.right, origin), colour);
+}
+
+void DrawTargetMark(const RenderContext& r, int square) {
+  if (!OnBoard(square)) return;
+  const Point centre = r.SquareCentre(square);
+  // Nearer rows are larger, as the figures are.
+  const int radius = std::max(3, RoundHalfEven(RowScale(centre.y, r.View().FigureScale) * 14));
+  r.FillDisc(centre.x, centre.y, radius + 1, 0x80202020u);
+  r.FillDisc(centre.x, centre.y, radius, kTargetColour);
 }
 
 void DrawSquareCross(const RenderContext& r, int square) {

@@ -4,9 +4,11 @@
 #include <span>
 #include <string_view>
 
+#include "game/match.h"
 #include "ui/render/render_context.h"
 #include "ui/render/screen_layers.h"
 #include "ui/scene.h"
+#include "ui/status_text.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -32,17 +34,32 @@ void DrawMainMenu(const RenderContext& r, int hover) {
 }
 
 // The dialog window with its title and a row of buttons; `left` is the first button's x.
+// The whole window moves by `shift`.
 void DrawDialog(const RenderContext& r, std::string_view title, int titleX,
-                std::span<const std::string_view> labels, int left, int hover) {
-  r.Pattern("window_1", 0, 287, 277, kEffectBlend);
-  r.ShadowText(2, title, titleX, 348, kBlack, kWhite);
+                std::span<const std::string_view> labels, int left, int hover, Point shift = {}) {
+  r.Pattern("window_1", 0, 287 + shift.x, 277 + shift.y, kEffectBlend);
+  r.ShadowText(2, title, titleX + shift.x, 348 + shift.y, kBlack, kWhite);
   for (int i = 1; i <= static_cast<int>(labels.size()); ++i) {
-    const int x = left + 100 * (i - 1);
+    const int x = left + 100 * (i - 1) + shift.x;
     const bool hovered = i == hover;
-    r.FillRect(x, 397, 98, 30, hovered ? kWhite : 0xFF151515u, kEffectSubtract);
-    r.ShadowText(2, labels[static_cast<std::size_t>(i - 1)], x + 3, 400, kBlack,
+    r.FillRect(x, 397 + shift.y, 98, 30, hovered ? kWhite : 0xFF151515u, kEffectSubtract);
+    r.ShadowText(2, labels[static_cast<std::size_t>(i - 1)], x + 3, 400 + shift.y, kBlack,
                  hovered ? kWhite : kSkyBlue);
   }
+}
+
+// The continue window: at the end of a game beside the board, titled with how the game
+// ended; otherwise in the middle with its question.
+void DrawContinueWindow(const RenderContext& r, int hover) {
+  const std::string_view end = r.Game().Turn().turnState == TurnState::kGameOver
+                                   ? EndWindowTitle(r.Game())
+                                   : std::string_view();
+  if (end.empty()) {
+    return DrawDialog(r, kContinueTitle, 407, kContinueButtons, 364, hover, r.View().continueShift);
+  }
+  // Centred in the window, whose art is 458 pixels wide.
+  const int titleX = 287 + (458 - r.TextWidth(2, end)) / 2;
+  DrawDialog(r, end, titleX, kContinueButtons, 364, hover, r.View().continueShift);
 }
 
 void DrawOptions(const RenderContext& r, int hover) {
@@ -76,7 +93,7 @@ void DrawOverlay(const RenderContext& r) {
     case OverlayKind::QuitConfirm:
       return DrawDialog(r, kQuitTitle, 376, kQuitButtons, 413, hover);
     case OverlayKind::ContinueWindow:
-      return DrawDialog(r, kContinueTitle, 407, kContinueButtons, 364, hover);
+      return DrawContinueWindow(r, hover);
     case OverlayKind::OptionsWindow:
       return DrawOptions(r, hover);
     case OverlayKind::BackToMenuButton:

@@ -81,6 +81,27 @@ void RenderContext::FillDisc(int cx, int cy, int radius, std::uint32_t colour) c
   }
 }
 
+namespace {
+
+// The x of the edge from `a` to `b` at row y (a.y <= y <= b.y).
+double EdgeX(Point a, Point b, int y) {
+  if (b.y == a.y) return a.x;
+  return a.x + static_cast<double>(b.x - a.x) * (y - a.y) / (b.y - a.y);
+}
+
+}  // namespace
+
+void RenderContext::FillDiamond(Point top, Point left, Point bottom, Point right,
+                                std::uint32_t colour) const {
+  for (int y = top.y; y < bottom.y; ++y) {
+    const double x0 = y < left.y ? EdgeX(top, left, y) : EdgeX(left, bottom, y);
+    const double x1 = y < right.y ? EdgeX(top, right, y) : EdgeX(right, bottom, y);
+    const int from = static_cast<int>(std::lround(x0));
+    const int to = static_cast<int>(std::lround(x1));
+    if (to > from) canvas_.FillRectColor(from, y, to - from, 1, colour, kEffectBlend);
+  }
+}
+
 bool RenderContext::PatternSize(std::string_view image, int pattern, int& width,
                                 int& height) const {
   const GfxImage* found = Drawable(image, pattern);

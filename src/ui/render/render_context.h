@@ -42,6 +42,9 @@ class RenderContext {
                 std::uint32_t effect) const;
   // A filled disc of horizontal spans around (cx, cy), kEffectBlend.
   void FillDisc(int cx, int cy, int radius, std::uint32_t colour) const;
+  // A filled convex quadrilateral of horizontal spans, given by its corners with the least
+  // y, least x, greatest y and greatest x, kEffectBlend.
+  void FillDiamond(Point top, Point left, Point bottom, Point right, std::uint32_t colour) const;
   // PatternScaled with every texel multiplied by `colour` (its alpha makes it see-through).
   void PatternTinted(std::string_view image, int pattern, double x, double y, double scale,
                      std::uint32_t colour, std::uint32_t effect) const;
