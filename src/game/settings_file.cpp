@@ -20,7 +20,13 @@ struct ChoiceKey {
 const std::array<ChoiceKey, 10>& ChoiceKeys() {
   static const std::array<ChoiceKey, 10> keys = {{
       {"army", &GameSettings::Army, 1, {"blondes", "brunettes"}},
-      {"difficulty", &GameSettings::Difficulty, 1, {"time limit", "easy", "medium", "hard"}},
+      // "Time Limit", then the ladder's levels (game/levels.h) by name: a file written
+      // with the earlier "easy", "medium" or "hard" keeps the level of that name.
+      {"difficulty",
+       &GameSettings::Difficulty,
+       1,
+       {"time limit", "beginner", "learner", "novice", "easy", "casual", "medium", "club", "hard",
+        "expert", "master"}},
       {"time-limit",
        &GameSettings::TimeLimit,
        0,
