@@ -3,9 +3,9 @@
 
 A level that played Stockfish held to UCI_Elo E is rated E plus the Elo difference its
 score gives; a level that played only another level is rated from that level's rating
-(chained), its interval widening by the other's. Several pairings of one level are pooled by
-their inverse variances. The 95 % interval comes from the standard error of the mean score
-(wins, draws and losses counted as 1, 1/2, 0), mapped through the logistic Elo curve.
+(chained), its interval widening by the other's. Several pairings of one level are pooled
+by their inverse variances. The 95 % interval is Wilson's for the mean score (wins, draws
+and losses counted as 1, 1/2, 0), mapped through the logistic Elo curve.
 
     bench/strength/ratings.py [GAMES_DIR]   prints a Markdown table
 """
@@ -56,20 +56,22 @@ def elo_of(score):
 
 
 def pairing_estimate(results):
-    """Elo difference and its 95 % interval half-widths (below, above) from a list of points."""
+    """Elo difference and its 95 % interval half-widths (below, above) from a list of points.
+
+    The interval is Wilson's for the mean score, which stays inside 0..1 and meaningful
+    for a sweep; the Elo difference itself takes a sweep as half a point the other way in
+    one more game, so that it stays finite.
+    """
     n = len(results)
     mean = sum(results) / n
-    # A clean sweep says only "more than": count it as if half a point had gone the other
-    # way in one more game, so that the estimate stays finite.
+    z = 1.96
+    centre = (mean + z * z / (2 * n)) / (1 + z * z / n)
+    half = z * math.sqrt(mean * (1 - mean) / n + z * z / (4 * n * n)) / (1 + z * z / n)
     if mean in (0.0, 1.0):
         mean = (sum(results) + 0.5) / (n + 1)
-    variance = sum((r - mean) ** 2 for r in results) / n
-    if variance == 0:
-        variance = 0.25 / n
-    error = 1.96 * math.sqrt(variance / n)
-    low, high = elo_of(mean - error), elo_of(mean + error)
     diff = elo_of(mean)
-    return diff, diff - low, high - diff, mean
+    low, high = elo_of(centre - half), elo_of(centre + half)
+    return diff, max(diff - low, 0.0), max(high - diff, 0.0), mean
 
 
 def main():
@@ -89,6 +91,7 @@ def main():
             pairings.setdefault((level, opponent), []).append(points)
 
     ratings = {}  # level -> (rating, half-width)
+    passes = {}  # level -> the pass that first rated it (0: anchored)
     rows = []
     # Anchored first, then chained until nothing more can be rated.
     pending = dict(pairings)
@@ -112,11 +115,46 @@ def main():
         newly = {level: e for level, e in estimates.items() if level not in ratings}
         if not newly:
             break
+        this_pass = len(set(passes.values()))
         for level, values in newly.items():
+            passes[level] = this_pass
             weights = [1 / w ** 2 for _, w in values]
             rating = sum(r * wt for (r, _), wt in zip(values, weights)) / sum(weights)
             ratings[level] = (rating, math.sqrt(1 / sum(weights)))
         pending = {key: value for key, value in pending.items() if key[0] not in ratings}
+
+    # A chained level may have played several rated levels, some rated only in the same
+    # pass as itself: pool all of them once everything has a first rating.
+    first = dict(ratings)
+    pooled = {}
+    for (level, opponent), results in pairings.items():
+        if opponent[0] != "level" or opponent[1] not in first or level not in first:
+            continue
+        # Only opponents rated before this level, or beside it: never one rated from it.
+        if passes[opponent[1]] > passes[level]:
+            continue
+        base, base_width = first[opponent[1]]
+        diff, below, above, _ = pairing_estimate(results)
+        pooled.setdefault(level, []).append(
+            (base + diff, math.sqrt(((below + above) / 2) ** 2 + base_width ** 2)))
+    for level, values in pooled.items():
+        if len(values) < 2:
+            continue
+        weights = [1 / w ** 2 for _, w in values]
+        ratings[level] = (sum(r * wt for (r, _), wt in zip(values, weights)) / sum(weights),
+                          math.sqrt(1 / sum(weights)))
+        for (other, opponent), results in pairings.items():
+            if other == level and opponent[0] == "level" and not any(
+                    row[0] == level and row[1] == opponent for row in rows):
+                if passes[opponent[1]] > passes[level]:
+                    continue
+                diff, below, above, _ = pairing_estimate(results)
+                base, base_width = first[opponent[1]]
+                wins = sum(1 for r in results if r == 1)
+                draws = sum(1 for r in results if r == 0.5)
+                rows.append((level, opponent, len(results), wins, draws,
+                             len(results) - wins - draws, sum(results) / len(results),
+                             base + diff, base + diff - below, base + diff + above, base_width))
 
     print("| level | against | games | won – drawn – lost | score | rating from this pairing "
           "(95 % interval) |")

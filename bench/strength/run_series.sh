@@ -14,17 +14,19 @@ mkdir -p "$games"
 
 # pairing file, player A, player B, target games, extra options
 plan=(
+  "hard-sf2000|level:Hard|sf:2000|30|"
+  "beginner-learner|level:Beginner|level:Learner|30|--threads 2"
+  "master-sf2100|level:Master|sf:2100|60|"
+  "expert-sf2200|level:Expert|sf:2200|30|"
+  "club-sf1900|level:Club|sf:1900|30|"
+  "learner-novice|level:Learner|level:Novice|30|--threads 2"
   "medium-sf1350|level:Medium|sf:1350|60|"
-  "club-sf1500|level:Club|sf:1500|30|"
-  "hard-sf1700|level:Hard|sf:1700|30|"
   "casual-medium|level:Casual|level:Medium|30|--threads 2"
   "easy-casual|level:Easy|level:Casual|30|--threads 2"
   "novice-easy|level:Novice|level:Easy|30|--threads 2"
   "beginner-novice|level:Beginner|level:Novice|30|--threads 2"
   "oldhard-sf1350|old:steps:3|sf:1350|20|"
   "oldeasy-beginner|old:steps:1|level:Beginner|20|--threads 2"
-  "master-sf2100|level:Master|sf:2100|60|"
-  "expert-sf1900|level:Expert|sf:1900|30|"
   "oldtime3-sf1350|old:seconds:3|sf:1350|10|"
 )
 

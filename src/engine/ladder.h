@@ -33,16 +33,17 @@ struct Level {
 };
 
 // Rising strength. The top levels are held by their node budget alone.
-inline constexpr std::array<Level, 9> kLadder = {{
-    {"Beginner", 500, 2'000, 1, 50, 200, 16},
-    {"Novice", 700, 4'000, 2, 30, 100, 10},
-    {"Easy", 900, 8'000, 3, 18, 60, 8},
-    {"Casual", 1100, 15'000, 4, 10, 40, 6},
-    {"Medium", 1300, 30'000, 5, 5, 25, 4},
-    {"Club", 1500, 60'000, 7, 2, 12, 2},
-    {"Hard", 1700, 150'000, 99, 0, 0, 0},
-    {"Expert", 1950, 600'000, 99, 0, 0, 0},
-    {"Master", 2200, 3'000'000, 99, 0, 0, 0},
+inline constexpr std::array<Level, 10> kLadder = {{
+    {"Beginner", 550, 2'000, 1, 50, 200, 16},
+    {"Learner", 640, 3'000, 1, 30, 120, 12},
+    {"Novice", 870, 4'000, 2, 30, 100, 10},
+    {"Easy", 1110, 8'000, 3, 18, 60, 8},
+    {"Casual", 1350, 15'000, 4, 10, 40, 6},
+    {"Medium", 1590, 30'000, 5, 5, 25, 4},
+    {"Club", 1860, 20'000, 99, 0, 0, 0},
+    {"Hard", 1910, 150'000, 99, 0, 0, 0},
+    {"Expert", 2050, 600'000, 99, 0, 0, 0},
+    {"Master", 2290, 3'000'000, 99, 0, 0, 0},
 }};
 
 // The level for a rating on the same scale: the strongest whose rating does not exceed it

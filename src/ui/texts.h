@@ -65,9 +65,9 @@ inline constexpr std::array<std::string_view, 10> kOptionLabels = {
 
 inline constexpr std::array<std::string_view, 2> kArmyTexts = {"Blondes", "Brunettes"};
 // "Time Limit", then each level of the ladder (engine/ladder.h) with its measured rating.
-inline constexpr std::array<std::string_view, 10> kDifficultyTexts = {
-    "Time Limit",  "Beginner 500", "Novice 700", "Easy 900",    "Casual 1100",
-    "Medium 1300", "Club 1500",    "Hard 1700",  "Expert 1950", "Master 2200"};
+inline constexpr std::array<std::string_view, 11> kDifficultyTexts = {
+    "Time Limit",  "Beginner 550", "Learner 640", "Novice 870",  "Easy 1110",  "Casual 1350",
+    "Medium 1590", "Club 1860",    "Hard 1910",   "Expert 2050", "Master 2290"};
 // By TimeLimit itself, 0..7.
 inline constexpr std::array<std::string_view, 8> kTimeLimitTexts = {
     "None",        "3 sec/move", "5 sec/move", "10 sec/move",

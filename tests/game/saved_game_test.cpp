@@ -1,5 +1,7 @@
 #include "game/saved_game.h"
 
+#include "game/levels.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,7 +49,7 @@ TEST(SavedGameTest, AGameComesBackMoveForMove) {
   EXPECT_EQ(game.start.side, kBlondes);
   EXPECT_EQ(game.start.date, "2026.12.13");
   EXPECT_FALSE(game.vellaraMode);
-  EXPECT_EQ(game.difficulty, 6);  // "medium", the fifth level
+  EXPECT_STREQ(LevelOf(game.difficulty)->name, "Medium");
   EXPECT_EQ(game.timeLimit, 0);
   EXPECT_EQ(game.blondesSeconds, 75);
   EXPECT_EQ(game.brunettesSeconds, 62);

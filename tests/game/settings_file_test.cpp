@@ -1,7 +1,10 @@
 #include "game/settings_file.h"
 
+#include "game/levels.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -67,6 +70,20 @@ TEST(SettingsFileTest, EverySettingComesBackAsWritten) {
     ReadSettingsFile(WriteSettingsFile(timed, sizes), back, sizes);
     EXPECT_EQ(back.TimeLimit, limit);
   }
+  // Every level, written by its name in the ladder.
+  for (std::int32_t difficulty = 2; difficulty <= kDifficultyCount; ++difficulty) {
+    GameSettings level;
+    level.Difficulty = difficulty;
+    level.TimeLimit = 0;
+    BoardSizes sizes;
+    const std::string levelText = WriteSettingsFile(level, sizes);
+    std::string name = LevelOf(difficulty)->name;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_NE(levelText.find("difficulty = " + name + "\n"), std::string::npos) << levelText;
+    GameSettings back;
+    ReadSettingsFile(levelText, back, sizes);
+    EXPECT_EQ(back.Difficulty, difficulty);
+  }
 }
 
 TEST(SettingsFileTest, ReadingKeepsWhatItCanAndSaysWhatItCouldNot) {
@@ -111,7 +128,7 @@ TEST(SettingsFileTest, ReadingKeepsWhatItCanAndSaysWhatItCouldNot) {
       {"sizes no numbers", v1 + "figure-size = nan\nclassic-board-size = 40%\n", false, true, none},
       {"a level without a limit", v1 + "difficulty = hard\ntime-limit = none\n", false, false,
        [](GameSettings& s, BoardSizes&) {
-         s.Difficulty = 8;  // "hard", the seventh level
+         s.Difficulty = 9;  // "Hard" of the ladder
          s.TimeLimit = 0;
        }},
       {"a level with a limit", v1 + "difficulty = hard\ntime-limit = 1 min/move\n", false, true,
