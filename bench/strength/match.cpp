@@ -252,11 +252,11 @@ class OldEnginePlayer : public Player {
   double seconds_;
 };
 
-std::unique_ptr<Player> MakePlayer(const std::string& spec, int movetime) {
-  const auto colon = spec.find(':');
+std::unique_ptr<Player> MakePlayer(const std::string& playerText, int movetime) {
+  const auto colon = playerText.find(':');
   if (colon == std::string::npos) return nullptr;
-  const std::string kind = spec.substr(0, colon);
-  const std::string value = spec.substr(colon + 1);
+  const std::string kind = playerText.substr(0, colon);
+  const std::string value = playerText.substr(colon + 1);
   if (kind == "level") {
     for (const Level& level : kLadder)
       if (value == level.name)
