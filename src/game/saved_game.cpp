@@ -1,4 +1,5 @@
 #include "game/saved_game.h"
+#include "game/key_value_text.h"
 
 #include <charconv>
 #include <map>
@@ -23,13 +24,6 @@ std::optional<Army> ArmyOf(std::string_view word) {
   if (word == kArmies[0]) return kBlondes;
   if (word == kArmies[1]) return kBrunettes;
   return std::nullopt;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 std::optional<std::int32_t> Count(std::string_view word, std::int32_t high) {
@@ -89,16 +83,8 @@ std::string ReplayMoves(std::string_view text, SavedGame& game) {
 }  // namespace
 
 std::string WriteSavedGame(const SavedGame& game) {
-  std::string out(kSavedGameHeader);
-  out += ' ';
-  out += std::to_string(kSavedGameVersion);
-  out += '\n';
-  const auto line = [&](std::string_view key, std::string_view value) {
-    out += key;
-    out += " = ";
-    out += value;
-    out += '\n';
-  };
+  KeyValueText out(kSavedGameHeader, kSavedGameVersion);
+  const auto line = [&out](std::string_view key, std::string_view value) { out.Line(key, value); };
   Army toMove = game.start.side;
   for (std::int32_t i = 0; i < game.onBoard; ++i) toMove = static_cast<Army>(-toMove);
   line("date", game.start.date);
@@ -118,7 +104,7 @@ std::string WriteSavedGame(const SavedGame& game) {
   line("blondes-seconds", std::to_string(game.blondesSeconds));
   line("brunettes-seconds", std::to_string(game.brunettesSeconds));
   line("move-seconds", std::to_string(game.moveSeconds));
-  return out;
+  return out.Text();
 }
 
 SavedGameRead ReadSavedGame(std::string_view text) {
@@ -127,7 +113,7 @@ SavedGameRead ReadSavedGame(std::string_view text) {
   bool first = true;
   while (at <= text.size()) {
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    const std::string_view line = Trimmed(text.substr(at, end - at));
+    const std::string_view line = TrimmedBlanks(text.substr(at, end - at));
     at = end + 1;
     if (first) {
       first = false;
@@ -136,7 +122,7 @@ SavedGameRead ReadSavedGame(std::string_view text) {
           line[header.size()] != ' ')
         return Damaged("not a saved game");
       const std::optional<std::int32_t> version =
-          Count(Trimmed(line.substr(header.size())), 1 << 30);
+          Count(TrimmedBlanks(line.substr(header.size())), 1 << 30);
       if (!version || *version < 1) return Damaged("not a saved game: its version is no number");
       if (*version > kSavedGameVersion)
         return {std::nullopt, true,
@@ -148,7 +134,7 @@ SavedGameRead ReadSavedGame(std::string_view text) {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return Damaged("a line is no \"key = value\"");
     // Unknown keys may be a later version's; a key given twice keeps its last value.
-    values[Trimmed(line.substr(0, equals))] = Trimmed(line.substr(equals + 1));
+    values[TrimmedBlanks(line.substr(0, equals))] = TrimmedBlanks(line.substr(equals + 1));
   }
 
   const auto value = [&](std::string_view key) -> std::optional<std::string_view> {

@@ -1,4 +1,5 @@
 #include "game/settings_file.h"
+#include "game/key_value_text.h"
 
 #include <array>
 #include <cctype>
@@ -57,13 +58,6 @@ constexpr std::array<std::string_view, 2> kYesNo = {"yes", "no"};
 constexpr std::string_view kFigureSizeKey = "figure-size";
 constexpr std::string_view kClassicSizeKey = "classic-board-size";
 
-std::string_view Trimmed(std::string_view text) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::optional<std::int32_t> ValueOf(const std::vector<std::string>& names, std::int32_t first,
                                     std::string_view word) {
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -115,16 +109,8 @@ std::optional<std::int32_t> SettingValue(std::string_view key, std::string_view 
 }
 
 std::string WriteSettingsFile(const GameSettings& settings, const BoardSizes& sizes) {
-  std::string out(kSettingsFileHeader);
-  out += ' ';
-  out += std::to_string(kSettingsFileVersion);
-  out += '\n';
-  const auto line = [&](std::string_view key, std::string_view value) {
-    out += key;
-    out += " = ";
-    out += value;
-    out += '\n';
-  };
+  KeyValueText out(kSettingsFileHeader, kSettingsFileVersion);
+  const auto line = [&out](std::string_view key, std::string_view value) { out.Line(key, value); };
   for (const ChoiceKey& key : ChoiceKeys()) {
     // A value out of range (never made by the cycling rules) is written as the first.
     const std::string_view word = SettingWord(key.key, settings.*key.field);
@@ -136,7 +122,7 @@ std::string WriteSettingsFile(const GameSettings& settings, const BoardSizes& si
                                    std::chars_format::fixed, 2);
   line(kFigureSizeKey, std::string_view(number.data(), scale.ptr));
   line(kClassicSizeKey, std::to_string(sizes.classicBoardSize));
-  return out;
+  return out.Text();
 }
 
 SettingsFileRead ReadSettingsFile(std::string_view text, GameSettings& settings,
@@ -146,14 +132,14 @@ SettingsFileRead ReadSettingsFile(std::string_view text, GameSettings& settings,
     if (read.problem.empty()) read.problem = std::move(problem);
   };
   const std::size_t firstEnd = std::min(text.find('\n'), text.size());
-  const std::string_view header = Trimmed(text.substr(0, firstEnd));
+  const std::string_view header = TrimmedBlanks(text.substr(0, firstEnd));
   const std::string_view headerWord = kSettingsFileHeader;
   if (header.substr(0, headerWord.size()) != headerWord || header.size() <= headerWord.size() ||
       header[headerWord.size()] != ' ') {
     return {true, std::string("not a settings file: no \"") + std::string(headerWord) + "\" line"};
   }
   const std::optional<int> version =
-      NumberIn(Trimmed(header.substr(headerWord.size())), 1, 1 << 30);
+      NumberIn(TrimmedBlanks(header.substr(headerWord.size())), 1, 1 << 30);
   if (!version) return {true, "not a settings file: its version is no number"};
   if (*version > kSettingsFileVersion)
     return {true, std::string("version ") + std::to_string(*version) +
@@ -171,7 +157,7 @@ SettingsFileRead ReadSettingsFile(std::string_view text, GameSettings& settings,
     ++at;  // past the line break
     ++number;
     const std::size_t end = std::min(text.find('\n', at), text.size());
-    const std::string_view line = Trimmed(text.substr(at, end - at));
+    const std::string_view line = TrimmedBlanks(text.substr(at, end - at));
     at = end;
     if (line.empty() || line.front() == '#') continue;
     const std::size_t equals = line.find('=');
@@ -180,8 +166,8 @@ SettingsFileRead ReadSettingsFile(std::string_view text, GameSettings& settings,
       complain(where + Quoted(line) + " is no \"key = value\"");
       continue;
     }
-    const std::string_view key = Trimmed(line.substr(0, equals));
-    const std::string_view value = Trimmed(line.substr(equals + 1));
+    const std::string_view key = TrimmedBlanks(line.substr(0, equals));
+    const std::string_view value = TrimmedBlanks(line.substr(equals + 1));
     bool known = false, accepted = false;
     for (const ChoiceKey& choice : ChoiceKeys()) {
       if (choice.key != key) continue;
