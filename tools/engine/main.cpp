@@ -241,6 +241,9 @@ int PrintStrongBench() {
 // The UCI protocol on standard input and output until quit or the end of the input.
 int RunUci() {
   std::ios::sync_with_stdio(false);
+  // Every line goes out whole and flushed under the session's lock; reading a command must
+  // not flush standard output as well, from this thread, while a search writes its lines.
+  std::cin.tie(nullptr);
   UciSession::Config config;
   config.version = AboutVersion();
   UciSession session([](std::string_view line) { std::cout << line << std::endl; },
