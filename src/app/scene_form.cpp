@@ -335,6 +335,9 @@ void SceneForm::MouseMove(int x, int y) {
 void SceneForm::MouseDown(int x, int y) {
   Input([&] { FormMouseDown(scene_, x, y); });
 }
+void SceneForm::MouseWheel(int steps) {
+  Input([&] { FormMouseWheel(scene_, steps); });
+}
 void SceneForm::KeyPress(char key) {
   Input([&] {
 #ifdef VELLARA_E2E_HOOKS

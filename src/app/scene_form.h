@@ -93,6 +93,7 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   // The scene's events.
   void MouseMove(int x, int y) override;
   void MouseDown(int x, int y) override;
+  void MouseWheel(int steps) override;
   void KeyPress(char key) override;
   void CloseBox() override;
   void QuitRequested() override;

@@ -229,6 +229,22 @@ void Match::MoveForward() {
   SettleTurn(true);
 }
 
+void Match::GoToMove(int ply) {
+  if (ply < 0 || ply >= history_.Count) return;
+  const int target = ply + 1;
+  // Each step changes Current or refuses; a refusal ends the walk.
+  while (history_.Current > target) {
+    const int before = history_.Current;
+    MoveBack();
+    if (history_.Current == before) return;
+  }
+  while (history_.Current < target) {
+    const int before = history_.Current;
+    MoveForward();
+    if (history_.Current == before) return;
+  }
+}
+
 GameEnd Match::EndOfGame() const {
   const EnginePosition& position = LoadBoard();
   if (position.State == kCheckmate) return GameEnd::kCheckmate;

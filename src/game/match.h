@@ -98,6 +98,10 @@ class Match final : private GameBoardProvider {
   // again by the player's move and the computer's reply.
   void MoveBack();
   void MoveForward();
+  // A move list's click: the position after history entry `ply` (taken back or not), by
+  // the same turns as MoveBack and MoveForward: after the player's own move the computer's
+  // reply comes with it when the history has one. Nothing happens where they would not.
+  void GoToMove(int ply);
 
   // The player's click on a square of the board (0: beside it).
   void BoardClick(int square);

@@ -3,6 +3,7 @@
 #include "game/match.h"
 #include "ui/audio_cues.h"
 #include "ui/game_transfer.h"
+#include "ui/moves_window.h"
 #include "ui/scene.h"
 #include "ui/screens.h"
 #include "ui/sprite_geometry.h"
@@ -101,6 +102,7 @@ void OverlayClick(Scene& scene) {
       return;
     case OverlayKind::ContinueWindow:
       return ContinueClick(scene, hover);
+    case OverlayKind::MovesWindow:  // just opened by the toolbar: this click is done
     case OverlayKind::NoOverlay:
       return;
   }
@@ -124,7 +126,29 @@ void PasteGame(Scene& scene) {
   }
 }
 
+// Keys while the "Moves" window is open: it scrolls, and closes as it opened.
+void MovesWindowKey(Scene& scene, char key) {
+  constexpr int kPage = MovesWindowLayout::kRowsShown - 1;
+  switch (key) {
+    case kEscapeKey:
+    case 'm':
+    case 'M':
+      return CloseMovesWindow(scene);
+    case kArrowUpKey:
+      return ScrollMovesWindow(scene, -1);
+    case kArrowDownKey:
+      return ScrollMovesWindow(scene, 1);
+    case kPageUpKey:
+      return ScrollMovesWindow(scene, -kPage);
+    case kPageDownKey:
+      return ScrollMovesWindow(scene, kPage);
+    default:
+      return;
+  }
+}
+
 void GameKey(Scene& scene, char key) {
+  if (scene.View().overlayKind == OverlayKind::MovesWindow) return MovesWindowKey(scene, key);
   switch (key) {
     case kEscapeKey:
       // The end-of-game and continue window closes as with " Cancel".
@@ -140,6 +164,10 @@ void GameKey(Scene& scene, char key) {
       return StepClassicBoardSize(scene, -1);
     case '0':
       return NewSceneGame(scene);
+    case 'm':
+    case 'M':
+      if (scene.View().overlayKind == OverlayKind::NoOverlay) OpenMovesWindow(scene);
+      return;
     case kCopyKey:
       return scene.Transfer().CopyGame(scene.Game(), scene.Notice());
     case kPasteKey:
@@ -189,8 +217,10 @@ void RefreshHover(Scene& scene) {
   view.OverlayHover = view.overlayKind != OverlayKind::NoOverlay
                           ? OverlayRowAt(view.overlayKind, x, y, view.continueShift)
                           : 0;
-  view.ToolbarHover = gameScreen ? ToolbarSlotAt(x, y) : 0;
+  const bool movesWindow = view.overlayKind == OverlayKind::MovesWindow;
+  view.ToolbarHover = gameScreen && !movesWindow ? ToolbarSlotAt(x, y) : 0;
   view.HoverSquare = boardInPlay ? BoardSquareAt(scene, x, y) : 0;
+  if (gameScreen && movesWindow) MovesWindowHover(scene, x, y);
   if (boardInPlay && scene.Game().Turn().turnState == TurnState::kChoosePromotion)
     PromotionHover(scene, x, y);
 }
@@ -221,6 +251,8 @@ void ToolbarAction(Scene& scene, int slot) {
       scene.View().overlayKind = OverlayKind::ContinueWindow;
       scene.View().continueShift = {};
       return;
+    case kMovesToolbarSlot:
+      return OpenMovesWindow(scene);
     default:
       return;
   }
@@ -241,8 +273,16 @@ void FormMouseMove(Scene& scene, int x, int y) {
       view.ToolbarHover = ToolbarSlotAt(x, y);
     }
   }
+  if (view.overlayKind == OverlayKind::MovesWindow) MovesWindowHover(scene, x, y);
   if (view.overlayKind != OverlayKind::NoOverlay)
     view.OverlayHover = OverlayRowAt(view.overlayKind, x, y, view.continueShift);
+}
+
+void FormMouseWheel(Scene& scene, int steps) {
+  if (scene.View().screenMode != ScreenMode::Game ||
+      scene.View().overlayKind != OverlayKind::MovesWindow)
+    return;
+  ScrollMovesWindow(scene, -3 * steps);
 }
 
 void FormMouseDown(Scene& scene, int x, int y) {
@@ -250,6 +290,8 @@ void FormMouseDown(Scene& scene, int x, int y) {
   Presentation& view = scene.View();
   view.MouseX = x;
   view.MouseY = y;
+  // The click that opens the "Moves" window from the toolbar does not also close it.
+  if (view.overlayKind == OverlayKind::MovesWindow) return MovesWindowClick(scene, x, y);
   if (BoardInPlay(scene)) {
     Match& match = scene.Game();
     if (match.Turn().turnState == TurnState::kChoosePromotion) {

@@ -10,9 +10,18 @@ namespace vellara {
 class Scene;
 
 inline constexpr char kEscapeKey = 27;
+// The keys without a character of their own, as the window delivers them.
+inline constexpr char kArrowUpKey = 17;
+inline constexpr char kArrowDownKey = 18;
+inline constexpr char kArrowLeftKey = 19;
+inline constexpr char kArrowRightKey = 20;
+inline constexpr char kPageUpKey = 11;
+inline constexpr char kPageDownKey = 12;
 
 void FormMouseMove(Scene& scene, int x, int y);
 void FormMouseDown(Scene& scene, int x, int y);
+// The mouse wheel turned by `steps` notches, positive away from the player.
+void FormMouseWheel(Scene& scene, int steps);
 void FormKeyPress(Scene& scene, char key);
 void TimerProcess(Scene& scene);  // 60 times a second
 // Timer1's tick: the game's clocks run, and the computer's time runs out, only while the
@@ -22,7 +31,7 @@ void SceneClockTick(Scene& scene);
 // While the player chooses a promotion piece: the kind under the pointer, 0 when none.
 void PromotionHover(Scene& scene, int x, int y);
 
-// The toolbar action of slot 1..9 (0 and anything else: nothing).
+// The toolbar action of slot 1..10 (0 and anything else: nothing).
 void ToolbarAction(Scene& scene, int slot);
 
 // Sets every hover value (overlay row, toolbar slot, board square, promotion box) for the

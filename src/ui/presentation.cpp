@@ -47,6 +47,7 @@ int OverlayRowAt(OverlayKind overlay, int x, int y, Point continueShift) {
       return ButtonAt(x - continueShift.x, y - continueShift.y, 364, 3);
     case OverlayKind::BackToMenuButton:
       return 885 < x && x < 1015 && 726 < y && y < 750 ? 1 : 0;
+    case OverlayKind::MovesWindow:  // its own hit test: moves_window.h
     case OverlayKind::NoOverlay:
       return 0;
   }
@@ -55,7 +56,7 @@ int OverlayRowAt(OverlayKind overlay, int x, int y, Point continueShift) {
 
 int ToolbarSlotAt(int x, int y) {
   if (y < 10 || y > 53) return 0;
-  for (int i = 1; i <= 9; ++i) {
+  for (int i = 1; i <= kToolbarSlots; ++i) {
     const int left = 10 + 50 * (i - 1);
     if (left <= x && x <= left + 44) return i;
   }

@@ -27,6 +27,7 @@ enum class OverlayKind : std::int32_t {
   OptionsWindow = 3,     // 10 rows
   BackToMenuButton = 4,  // 1 button
   ContinueWindow = 5,    // 3 buttons
+  MovesWindow = 6,       // the game's moves (moves_window.h), over the game screen
 };
 
 struct CreditsScrollPosition {
@@ -51,13 +52,19 @@ struct SlidePath {
   Point SlidePixel;  // where the sliding piece is drawn
 };
 
+// The "Moves" window's scrolling and the move under the pointer.
+struct MovesWindowView {
+  int topRow = 0;     // the first row shown
+  int hoverPly = -1;  // the history entry under the pointer, -1 none
+};
+
 struct Presentation {
   ScreenMode screenMode = ScreenMode::Startup;
   OverlayKind overlayKind = OverlayKind::MainMenu;
   int MouseX = -100;
   int MouseY = -100;
   int OverlayHover = 0;  // 1-based row or button under the mouse, 0 none
-  int ToolbarHover = 0;  // slot 1..9 under the mouse, 0 none
+  int ToolbarHover = 0;  // slot 1..10 under the mouse, 0 none
   int HoverSquare = 0;   // figure-board square under the pointer, 0 none
   double PortraitZoom = 6.0;
   double CarouselPhase = 2.0 * std::numbers::pi;
@@ -76,13 +83,18 @@ struct Presentation {
   // The continue window's shift from its middle place: kEndWindowShift at the end of a
   // game, none when the toolbar opens it.
   Point continueShift;
+  MovesWindowView movesWindow;
 };
 
 // The row or button of the overlay at the scene point (strict bounds), 0 when none; the
 // continue window's buttons moved by `continueShift`.
 int OverlayRowAt(OverlayKind overlay, int x, int y, Point continueShift = {});
 
-// The toolbar slot 1..9 at the scene point (inclusive bounds), 0 when none.
+// The toolbar has the design's nine slots and the "Moves" window's tenth.
+inline constexpr int kToolbarSlots = 10;
+inline constexpr int kMovesToolbarSlot = 10;
+
+// The toolbar slot 1..10 at the scene point (inclusive bounds), 0 when none.
 int ToolbarSlotAt(int x, int y);
 
 // The promotion chooser's piece kind 2..5 at the scene point (strict bounds), 0 when none.

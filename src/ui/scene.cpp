@@ -1,6 +1,7 @@
 #include "ui/scene.h"
 
 #include "ui/application.h"
+#include "ui/moves_window.h"
 #include "ui/screens.h"
 
 namespace vellara {
@@ -37,6 +38,10 @@ void Scene::SceneClose() {
   match_.StopAnalysis();
 }
 
+const MoveRecord& Scene::MoveList() const {
+  return moveList_.Record(match_);
+}
+
 const GhostLine& Scene::VisibleGhostLine() const {
   return ghosts_.Line(GhostsWanted(*this), match_);
 }
@@ -57,6 +62,8 @@ void Scene::SlideStarted(int fromSquare, int toSquare) {
 
 void Scene::PieceLanded() {
   cues_.PlayCue(kCuePieceMove);
+  // An open move list keeps up with the game.
+  if (view_.overlayKind == OverlayKind::MovesWindow) FollowCurrentMove(*this);
 }
 
 void Scene::MoveTakenBack() {

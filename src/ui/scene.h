@@ -9,6 +9,7 @@
 #include "game/match.h"
 #include "ui/audio_cues.h"
 #include "ui/game_transfer.h"
+#include "ui/move_list_cache.h"
 #include "ui/presentation.h"
 #include "ui/status_notice.h"
 #include "ui/variant_ghosts.h"
@@ -41,6 +42,8 @@ class Scene final : public GameEvents {
   // ghosts are wanted (GhostsWanted), else an empty line. Rebuilt only when the line or
   // the board changes.
   const GhostLine& VisibleGhostLine() const;
+  // The game's moves as the "Moves" window lists them, rebuilt when the game changes.
+  const MoveRecord& MoveList() const;
 
   // The display is ready: the title screen, the pulse restarted, the player's turn, the
   // analysis and the title theme.
@@ -67,6 +70,7 @@ class Scene final : public GameEvents {
   CuePlayer cues_;
   GameTransfer transfer_;
   mutable GhostCache ghosts_;
+  mutable MoveListCache moveList_;
 };
 
 }  // namespace vellara

@@ -15,8 +15,8 @@ struct GameSettings;
 inline constexpr std::array<std::string_view, 5> kMainMenuTexts = {"play game", "help", "options",
                                                                    "credits", "quit"};
 
-// By "button" pattern 0..10.
-inline constexpr std::array<std::string_view, 11> kToolbarTips = {"Black pieces at bottom",
+// By "button" pattern 0..11.
+inline constexpr std::array<std::string_view, 12> kToolbarTips = {"Black pieces at bottom",
                                                                   "White pieces at bottom",
                                                                   "Increase vellara pieces size",
                                                                   "Decrease vellara pieces size",
@@ -26,7 +26,8 @@ inline constexpr std::array<std::string_view, 11> kToolbarTips = {"Black pieces 
                                                                   "Decrease classic board size",
                                                                   "Move back",
                                                                   "Move forward",
-                                                                  "Back to Main Menu"};
+                                                                  "Back to Main Menu",
+                                                                  "Moves of the game"};
 
 // The Help screen's keys beside the toolbar legend: the key, then what it does in a game.
 inline constexpr int kHelpKeyX = 560;
@@ -35,11 +36,12 @@ struct HelpKeyLine {
   std::string_view key;
   std::string_view text;
 };
-inline constexpr std::array<HelpKeyLine, 8> kHelpKeys = {{
+inline constexpr std::array<HelpKeyLine, 9> kHelpKeys = {{
     {"Esc", "Back to the title; the game waits"},
     {"0", "A new game at once"},
     {"1 / 2", "Figures larger / smaller"},
     {"4 / 5", "Classic board larger / smaller"},
+    {"M", "The moves and the opening"},
     {"Ctrl+C", "Copy the game as PGN"},
     {"Ctrl+V", "Paste a FEN or PGN as a new game"},
     {"Click", "A piece, then a marked square"},
@@ -50,6 +52,11 @@ inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
     "Difficulty: a time per move, or a level of the",
     "ladder from Beginner to Master, each shown with",
     "its rating, measured in games against Stockfish."};
+
+// The "Moves" window.
+inline constexpr std::string_view kMovesTitle = "Moves";
+inline constexpr std::string_view kNoMovesText = "No moves yet";
+inline constexpr std::string_view kMovesHint = "Click a move to go to it.  Esc closes.";
 
 inline constexpr std::array<std::string_view, 2> kQuitButtons = {" Cancel", " Quit"};
 inline constexpr std::array<std::string_view, 3> kContinueButtons = {" Cancel", " Rematch",

@@ -201,7 +201,11 @@ unset ERRORS
 ((STATUS != 0 && STATUS < 128)) || fail "X server killed: exit status $STATUS"
 [[ $(cat "$WORK/display_lost_errors.txt") == "vellara-chess: the connection to the display was lost" ]] ||
   fail "X server killed: standard error was '$(cat "$WORK/display_lost_errors.txt")'"
-log "X server killed: one line, exit status $STATUS"
+# The game in progress was kept on the way out, as on every other end.
+kept=$XDG_DATA_HOME/vellara-chess/unfinished-game.txt
+grep -qE '^moves = e2e4( [a-h][1-8][a-h][1-8])?$' "$kept" ||
+  fail "X server killed: the game was not kept:"$'\n'"$(cat "$kept" 2>&1)"
+log "X server killed: one line, exit status $STATUS, the game kept"
 
 # 10. The display lost under the message box: SDL shows "Failed initializing video device!"
 # in a child process of its own, which shares the program's display-lost handler but none

@@ -3,6 +3,8 @@
 //   menu N | quit N | options N | continue N | back   the middle of an overlay row or button
 //   end N                                            a button of the end-of-game window
 //   toolbar N                                        the middle of toolbar slot N
+//   moves ROW COLUMN                                 the move in the "Moves" window's shown
+//                                                    row ROW (from 1), column 1 or 2
 //   promotion KIND                                   the chooser's piece of kind 2..5
 //   square NAME                                      SquareCentre of a square such as e2
 //   classic NAME                                     the middle of that square of the
@@ -17,6 +19,7 @@
 
 #include "gfx/scene_viewport.h"
 #include "ui/board_geometry.h"
+#include "ui/moves_window.h"
 #include "ui/presentation.h"
 #include "ui/sprite_geometry.h"
 
@@ -42,8 +45,8 @@ bool Middle(HitTest hit, int wanted, int& x, int& y) {
 }
 
 bool Overlay(OverlayKind kind, int row, int& x, int& y, Point shift = {}) {
-  return Middle([kind, shift](int px, int py) { return OverlayRowAt(kind, px, py, shift); }, row,
-                x, y);
+  return Middle([kind, shift](int px, int py) { return OverlayRowAt(kind, px, py, shift); }, row, x,
+                y);
 }
 
 }  // namespace
@@ -78,6 +81,16 @@ int main(int argc, char** argv) {
     else if (what == "toolbar") {
       found = Middle([](int px, int py) { return ToolbarSlotAt(px, py); }, n, x, y);
       ++i;
+    } else if (what == "moves" && i + 2 < argc) {
+      using Layout = MovesWindowLayout;
+      const int row = n;
+      const int column = std::atoi(argv[i + 2]);
+      i += 2;
+      if (row >= 1 && row <= Layout::kRowsShown && (column == 1 || column == 2)) {
+        x = (column == 1 ? Layout::kBlondesX : Layout::kBrunettesX) - 6 + Layout::kMoveWidth / 2;
+        y = Layout::kRowsTop + (row - 1) * Layout::kRowHeight + Layout::kRowHeight / 2;
+        found = true;
+      }
     } else if (what == "promotion") {
       found = Middle([](int px, int py) { return PromotionKindAt(px, py); }, n, x, y);
       ++i;

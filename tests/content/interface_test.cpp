@@ -19,6 +19,7 @@
 #include "gfx/gfx_loader.h"
 #include "ui/game_transfer.h"
 #include "ui/move_diagram.h"
+#include "ui/moves_window.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -223,7 +224,8 @@ std::vector<std::string> TableTexts() {
   for (std::string_view t :
        {kQuitTitle, kContinueTitle, kBackToMenuText, kStatusPlayerMove, kStatusThinking,
         kStatusSliding, kStatusGameOver, kResultDraw, kResultBlondesWin, kResultBrunettesWin,
-        kStatusSelectPiece, kBestVariantPrefix, kClockSeparator, kVersionText}) {
+        kStatusSelectPiece, kBestVariantPrefix, kClockSeparator, kVersionText, kMovesTitle,
+        kNoMovesText, kMovesHint}) {
     all.emplace_back(t);
   }
   add(kHelpLevelLines);
@@ -460,15 +462,16 @@ TEST_F(InterfaceContent, LongestBestVariantLineFitsInAThousandPixels) {
 
 TEST_F(InterfaceContent, HelpAndCreditsLinesFitTheScreen) {
   std::vector<Placed> cases;
-  for (int k = 0; k <= 10; ++k) {
-    // A tip stays right of its button and within its 60-pixel row.
+  for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
+    // A tip stays right of its button and within its 60-pixel row (the last within the
+    // screen).
     cases.push_back({"tip",
                      2,
                      std::string(kToolbarTips[static_cast<std::size_t>(k)]),
                      130,
                      72 + 60 * k,
                      true,
-                     {108, 62 + 60 * k, 1024, 122 + 60 * k}});
+                     {108, 62 + 60 * k, 1024, std::min(122 + 60 * k, 768)}});
   }
   for (int line = 1; line <= kCreditsLines; ++line) {
     const std::string text(CreditsLineAt(line).text);
@@ -554,10 +557,10 @@ TEST_F(InterfaceContent, ClockPanelsFitTheirPlacesWithALightAndADarkFigure) {
 
 TEST_F(InterfaceContent, ButtonsLetTheHoverLightShowThrough) {
   const GfxImage& button = ImageNamed("button");
-  ASSERT_EQ(button.PatternCount(), 11);
+  ASSERT_EQ(button.PatternCount(), 12);
   ASSERT_EQ(button.VisibleWidth(), 45);
   ASSERT_EQ(button.VisibleHeight(), 44);
-  for (int k = 0; k < 11; ++k) {
+  for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k);
     const auto pixels = PatternPixels(button, k);
     // The light covers x 1..42, y 1..41 of the button.
@@ -584,6 +587,73 @@ TEST_F(InterfaceContent, DialogWindowIsOpaqueWhereItsTextsAre) {
   for (int y : {348, 360, 397, 412, 427}) {
     for (int x : {364, 376, 500, 611, 711}) {
       EXPECT_EQ(alphaAt(x, y), 255u) << "at " << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(InterfaceContent, MovesWindowHoldsItsTexts) {
+  using Layout = MovesWindowLayout;
+  const Box window = PatternBox("window_2", Layout::kLeft, Layout::kTop);
+  EXPECT_TRUE((Box{Layout::kLeft, Layout::kTop, Layout::kLeft + Layout::kWidth,
+                   Layout::kTop + Layout::kHeight})
+                  .Inside(window))
+      << window;
+  // Within the gilt line inset in the wood.
+  const Box inner{Layout::kLeft + 16, Layout::kTop + 16, Layout::kLeft + Layout::kWidth - 16,
+                  Layout::kTop + Layout::kHeight - 16};
+  std::vector<Placed> cases = {
+      {"title",
+       0,
+       std::string(kMovesTitle),
+       Layout::kLeft + 140,
+       Layout::kTitleY,
+       false,
+       {inner.left, Layout::kTop, inner.right, Layout::kOpeningY}},
+      {"hint", 3, std::string(kMovesHint), Layout::kLeft + 30, Layout::kHintY, true, inner},
+      {"no moves", 2, std::string(kNoMovesText), Layout::kLeft + 100, Layout::kRowsTop + 4, true,
+       inner}};
+  // The widest moves stay in their boxes, the widest number left of the first column, and
+  // the last row above the hint.
+  const int lastRow = Layout::kRowsTop + (Layout::kRowsShown - 1) * Layout::kRowHeight;
+  for (const char* san : {"Qh8xh1#", "Nb8xd7+", "exd8=Q+", "O-O-O+", "Rh1xh8#", "Bd4xg7+"}) {
+    for (const int x : {Layout::kBlondesX, Layout::kBrunettesX}) {
+      cases.push_back({"move",
+                       2,
+                       san,
+                       x,
+                       lastRow + 2,
+                       true,
+                       {x - 6, lastRow, x - 6 + Layout::kMoveWidth, Layout::kHintY}});
+    }
+  }
+  const int numberX = Layout::kNumberRight - TextWidth(FontAt(2), "888.");
+  cases.push_back({"number",
+                   2,
+                   "888.",
+                   numberX,
+                   lastRow + 2,
+                   true,
+                   {inner.left, lastRow, Layout::kBlondesX - 6, Layout::kHintY}});
+  // The scroll bar's column is left free by the second column.
+  EXPECT_LE(Layout::kBrunettesX - 6 + Layout::kMoveWidth, Layout::kScrollLeft - 4);
+  ExpectFits(cases, [](const Placed& c) { return TextInk(c.font, c.text, c.x, c.y, c.shadow); });
+}
+
+TEST_F(InterfaceContent, MovesWindowIsOpaqueWhereItsTextsAre) {
+  using Layout = MovesWindowLayout;
+  const GfxImage& window = ImageNamed("window_2");
+  ASSERT_EQ(window.PatternCount(), 1);
+  const auto pixels = PatternPixels(window, 0);
+  auto alphaAt = [&](int sceneX, int sceneY) {
+    return pixels[static_cast<std::size_t>((sceneY - Layout::kTop) * window.VisibleWidth() +
+                                           sceneX - Layout::kLeft)] >>
+           24;
+  };
+  for (int y : {Layout::kTitleY, Layout::kOpeningY, Layout::kRowsTop, Layout::kRowsBottom - 1,
+                Layout::kHintY}) {
+    for (int x :
+         {Layout::kLeft + 30, Layout::kBlondesX, Layout::kBrunettesX, Layout::kScrollLeft + 6}) {
+      EXPECT_GE(alphaAt(x, y), 250u) << "at " << x << ", " << y;
     }
   }
 }

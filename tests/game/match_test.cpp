@@ -237,6 +237,40 @@ TEST_F(ChessRulesTest, WithTheComputerOpeningItsFirstMoveIsNotTakenBackAlone) {
   EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
 }
 
+TEST_F(ChessRulesTest, AMoveListClickGoesToTheTurnOfThatMove) {
+  PlayerMove(Sq("e2"), Sq("e4"));
+  ComputerMove("e7", "e5");
+  PlayerMove(Sq("g1"), Sq("f3"));
+  ComputerMove("b8", "c6");
+  PlayerMove(Sq("f1"), Sq("c4"));
+  ComputerMove("g8", "f6");
+  struct Case {
+    int ply;      // the history entry clicked
+    int current;  // half-moves on the board afterwards
+  };
+  // Back and forth, over moves on the board and moves taken back: the computer's move
+  // shows the position after it, the player's own shows it with the reply.
+  const Case cases[] = {{1, 2}, {4, 6}, {0, 2}, {2, 4}, {3, 4}, {5, 6}, {-1, 6}, {6, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ply);
+    match.GoToMove(c.ply);
+    EXPECT_EQ(History().Current, c.current);
+    EXPECT_EQ(History().Count, 6);
+    EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
+    EXPECT_EQ(Board().Squares, ReplayedHistory());
+  }
+  // The player's last move, not yet answered: the computer thinks again over it.
+  match.GoToMove(1);
+  PlayerMove(Sq("d2"), Sq("d4"));
+  ASSERT_EQ(Game().turnState, TurnState::kComputerThinking);
+  match.GoToMove(0);
+  EXPECT_EQ(History().Current, 2);
+  EXPECT_EQ(History().Count, 3);
+  match.GoToMove(2);
+  EXPECT_EQ(History().Current, 3);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+}
+
 TEST_F(ChessRulesTest, AFinishedGamesClocksStandStill) {
   SetUpBoard({{"g1", 6}, {"a1", 4}, {"h8", -6}, {"g7", -1}, {"h7", -1}}, kBlondes);
   PlayerMove(Sq("a1"), Sq("a8"));

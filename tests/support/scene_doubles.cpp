@@ -39,6 +39,7 @@ Point OverlayRowPoint(OverlayKind overlay, int row, Point continueShift) {
       return {413 + 100 * (row - 1) + continueShift.x, 412 + continueShift.y};
     case OverlayKind::BackToMenuButton:
       return {950, 738};
+    case OverlayKind::MovesWindow:  // no rows: its moves are found by moves_window.h
     case OverlayKind::NoOverlay:
       return {-1, -1};
   }
@@ -84,8 +85,7 @@ void SceneTest::ClickToolbar(int slot) {
   Click(ToolbarPoint(slot));
 }
 void SceneTest::ClickOverlayRow(int row) {
-  Click(OverlayRowPoint(parts_->scene.View().overlayKind, row,
-                        parts_->scene.View().continueShift));
+  Click(OverlayRowPoint(parts_->scene.View().overlayKind, row, parts_->scene.View().continueShift));
 }
 
 void SceneTest::FormKeyPress(char key) {

@@ -16,8 +16,9 @@ inline constexpr SceneImageSpec kSceneImages[] = {{"ground", 4, 1024, 768},
                                                   {"vellara_piece_2", 12, 100, 200},
                                                   {"classic", 4, 800, 800},
                                                   {"timer", 2, 170, 40},
-                                                  {"button", 11, 44, 43},
+                                                  {"button", 12, 44, 43},
                                                   {"window_1", 1, 450, 200},
+                                                  {"window_2", 1, 360, 620},
                                                   {"cursor", 1, 16, 16}};
 
 }  // namespace vellara::testing

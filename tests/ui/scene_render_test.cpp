@@ -159,9 +159,10 @@ TEST_F(SceneRenderTest, GameScreenBackgroundClocksAndToolbar) {
   EXPECT_TRUE(HasShadowedText(frame, "00 : 00 : 59", 2, 900, 726, 0xFF333333u, 0xFFFEFEFEu));
 
   const auto buttons = frame.SpritesOf("button");
-  ASSERT_EQ(buttons.size(), 9u);
-  const int patterns[] = {0, 2, 3, 5, 6, 7, 8, 9, 10};  // Orientation 2, no classic board
-  for (int slot = 1; slot <= 9; ++slot) {
+  ASSERT_EQ(buttons.size(), 10u);
+  // Orientation 2, no classic board; the tenth opens the "Moves" window.
+  const int patterns[] = {0, 2, 3, 5, 6, 7, 8, 9, 10, 11};
+  for (int slot = 1; slot <= 10; ++slot) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(buttons[static_cast<std::size_t>(slot - 1)].pattern, patterns[slot - 1]);
     EXPECT_EQ(buttons[static_cast<std::size_t>(slot - 1)].x, 10 + 50 * (slot - 1));
@@ -180,7 +181,7 @@ TEST_F(SceneRenderTest, GameScreenBackgroundClocksAndToolbar) {
   Settings().Orientation = 1;
   Settings().ClassicBoard = 3;
   const auto turned = Frame().SpritesOf("button");
-  ASSERT_EQ(turned.size(), 9u);
+  ASSERT_EQ(turned.size(), 10u);
   EXPECT_EQ(turned[0].pattern, 1);
   EXPECT_EQ(turned[3].pattern, 4);
 }
@@ -582,11 +583,14 @@ TEST_F(SceneRenderTest, HelpAndCreditsScreens) {
   auto frame = Frame();
   EXPECT_EQ(frame.sprites.front().pattern, 1);
   const auto buttons = frame.SpritesOf("button");
-  ASSERT_EQ(buttons.size(), 11u);
+  ASSERT_EQ(buttons.size(), 12u);
   EXPECT_EQ(buttons[10].pattern, 10);
   EXPECT_EQ(buttons[10].x, 62);
   EXPECT_EQ(buttons[10].y, 662);
+  EXPECT_EQ(buttons[11].pattern, 11);
+  EXPECT_EQ(buttons[11].y, 722);
   EXPECT_TRUE(HasShadowedText(frame, "Back to Main Menu", 2, 130, 672, 0xFF000000u, 0xFFDEDEDEu));
+  EXPECT_TRUE(HasShadowedText(frame, "Moves of the game", 2, 130, 732, 0xFF000000u, 0xFFDEDEDEu));
   EXPECT_TRUE(HasShadowedText(frame, "Back to Menu", 2, 885, 726, 0xFF000000u, 0xFFF3BF00u));
 
   ShowCredits(TheScene());

@@ -2,7 +2,7 @@
 pointer, in the painted wood-and-bronze look of the game's scenes.
 
 usage: interface_art.py NAME OUTPUT --pack VELLARA_PACK [--sheet PNG]
-NAME is one of: timer, button, window_1, cursor.
+NAME is one of: timer, button, window_1, window_2, cursor.
 
 The sheet is kept as a PNG (beside OUTPUT or at --sheet) and packed with
 "vellara-pack image" into an image record of 32-bit ARGB pixels.
@@ -223,11 +223,27 @@ def icon_menu(layer):
     layer.paint((0.20, 0.11, 0.05), door)
 
 
+def icon_moves(layer):
+    """A score sheet: an ivory page with two columns of written moves."""
+    w, h = layer.width, layer.height
+    page = art.rounded_rect(w, h, (12, 7, 34, 38), 2)
+    layer.shadow(page, (1, 1), 1.0, 0.7)
+    layer.paint(art.shade(art.gradient_y(h, w, IVORY, IVORY_SHADE), art.relief(page, 1.2, 0.8)),
+                page)
+
+    def lines(d, s):
+        for i, y in enumerate((12, 17, 22, 27, 32)):
+            d.rectangle((15 * s, y * s, 17 * s, (y + 1.4) * s), fill=255)
+            d.rectangle((19 * s, y * s, (24 + (i % 2)) * s, (y + 1.4) * s), fill=255)
+            d.rectangle((26 * s, y * s, (30 - (i % 3)) * s, (y + 1.4) * s), fill=255)
+    layer.paint(INK, art.mask(w, h, lines), 0.85)
+
+
 def buttons():
     icons = [icon_orientation(True), icon_orientation(False), icon_piece_size(True),
              icon_piece_size(False), icon_board(True), icon_board(False),
              icon_board(False, True), icon_board(False, False), icon_move(True),
-             icon_move(False), icon_menu]
+             icon_move(False), icon_menu, icon_moves]
     cells = [button_face(icon, 100 + i) for i, icon in enumerate(icons)]
     return art.sheet(cells, 4), (45, 44), len(cells)
 
@@ -309,6 +325,47 @@ def window_1():
     return layer.image(), (w, h), 1
 
 
+MOVES_W, MOVES_H = 360, 620
+
+
+def window_2():
+    """The "Moves" window drawn at (654, 64): the title near y 14 of the window, an ornament
+    under it, the opening's name in y 56..92, and a recessed page for the rows of moves in
+    y 100..562 with the scroll bar at its right; a line of help near y 574."""
+    w, h = MOVES_W + WINDOW_SHADOW, MOVES_H + WINDOW_SHADOW
+    layer = art.Layer(w, h)
+    body = art.rounded_rect(w, h, (0, 0, MOVES_W, MOVES_H), 12)
+    layer.shadow(body, (4, 5), 2.5, 0.55)
+    panel = art.rounded_rect(w, h, (7, 7, MOVES_W - 7, MOVES_H - 7), 8)
+    wood = art.wood(w, h, 310, WALNUT_LIGHT, WALNUT_DARK, 11.0)
+    vignette = np.clip(1.0 - ((np.arange(h)[:, None] - h / 2) / (h * 0.9)) ** 2
+                       - ((np.arange(w)[None, :] - w / 2) / (w * 0.9)) ** 2, 0, 1)
+    layer.paint(wood * (0.75 + 0.25 * vignette)[..., None], panel)
+    inner_shadow(layer, panel, 3.0, 0.6)
+    bronze_frame(layer, (0, 0, MOVES_W, MOVES_H), (7, 7, MOVES_W - 7, MOVES_H - 7), 311, 12, 8)
+    line = np.clip(art.rounded_rect(w, h, (15, 15, MOVES_W - 15, MOVES_H - 15), 5)
+                   - art.rounded_rect(w, h, (16, 16, MOVES_W - 16, MOVES_H - 16), 4), 0, 1)
+    layer.paint(BRONZE, line, 0.55)
+    # Under the title: a lozenge between two rules.
+    cx, cy = MOVES_W / 2, 48
+    rules = art.mask(w, h, lambda d, s: (d.rectangle(((cx - 120) * s, (cy - 0.6) * s,
+                                                      (cx - 14) * s, (cy + 0.6) * s), fill=255),
+                                         d.rectangle(((cx + 14) * s, (cy - 0.6) * s,
+                                                      (cx + 120) * s, (cy + 0.6) * s), fill=255)))
+    lozenge = art.polygon(w, h, [(cx, cy - 7), (cx + 9, cy), (cx, cy + 7), (cx - 9, cy)])
+    ornament = np.clip(rules + lozenge, 0, 1)
+    layer.shadow(ornament, (1, 1), 0.8, 0.7)
+    layer.paint(art.shade(art.metal(h, w, 312, BRONZE), art.relief(ornament, 1.0, 1.2)),
+                ornament)
+    # The recessed page of the moves.
+    page = art.rounded_rect(w, h, (20, 94, MOVES_W - 20, 568), 5)
+    layer.paint((0.0, 0.0, 0.0), page, 0.38)
+    inner_shadow(layer, page, 2.0, 0.55)
+    lip = np.clip(art.rounded_rect(w, h, (19, 93, MOVES_W - 19, 569), 6) - page, 0, 1)
+    layer.paint(BRONZE, lip, 0.45)
+    return layer.image(), (w, h), 1
+
+
 def cursor():
     """An arrow pointer whose tip is the top-left pixel."""
     w, h = 24, 30
@@ -329,7 +386,8 @@ def cursor():
     return layer.image(), (w, h), 1
 
 
-MAKERS = {"timer": timer, "button": buttons, "window_1": window_1, "cursor": cursor}
+MAKERS = {"timer": timer, "button": buttons, "window_1": window_1, "window_2": window_2,
+          "cursor": cursor}
 
 
 def main():

@@ -25,6 +25,11 @@ void Deliver(const SDL_Event& e, const SdlTimer1& timer1, const SdlEventPump::Co
     case SDL_MOUSEBUTTONUP:
       point(e.button.x, e.button.y, [&](int x, int y) { receiver.MouseUp(x, y); });
       return;
+    case SDL_MOUSEWHEEL: {
+      const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      if (steps != 0) receiver.MouseWheel(steps);
+      return;
+    }
     case SDL_TEXTINPUT:
       // Plain ASCII only: the game's keys are digits and Esc.
       for (const char* c = e.text.text; *c; ++c) {
@@ -46,6 +51,24 @@ void Deliver(const SDL_Event& e, const SdlTimer1& timer1, const SdlEventPump::Co
           return;
         case SDLK_TAB:
           receiver.KeyPress(9);
+          return;
+        case SDLK_UP:
+          receiver.KeyPress(17);
+          return;
+        case SDLK_DOWN:
+          receiver.KeyPress(18);
+          return;
+        case SDLK_LEFT:
+          receiver.KeyPress(19);
+          return;
+        case SDLK_RIGHT:
+          receiver.KeyPress(20);
+          return;
+        case SDLK_PAGEUP:
+          receiver.KeyPress(11);
+          return;
+        case SDLK_PAGEDOWN:
+          receiver.KeyPress(12);
           return;
         case SDLK_c:
           if ((e.key.keysym.mod & KMOD_CTRL) != 0 && e.key.repeat == 0) receiver.KeyPress(3);

@@ -1,7 +1,8 @@
 // The event pump: SDL's window, mouse, key and Timer1 events turned into the calls a
 // window of ours answers, on the calling (window) thread. Characters arrive as typed text;
-// Esc, Enter, Backspace and Tab as their control characters (27, 13, 8, 9), and Ctrl+C and
-// Ctrl+V as theirs (3 and 22).
+// Esc, Enter, Backspace and Tab as their control characters (27, 13, 8, 9), Ctrl+C and
+// Ctrl+V as theirs (3 and 22), and the arrows, Page Up and Page Down as the codes
+// ui/input.h names (17..20, 11, 12).
 // Only the .cpp includes SDL.
 #pragma once
 
@@ -17,6 +18,7 @@ class WindowEvents {
   virtual void MouseMove(int, int) {}
   virtual void MouseDown(int, int) {}
   virtual void MouseUp(int, int) {}
+  virtual void MouseWheel(int) {}  // notches, positive away from the player
   virtual void KeyPress(char) {}
   virtual void CloseBox() {}       // the window's close box
   virtual void QuitRequested() {}  // the system asks the program to end (a signal, a logout)

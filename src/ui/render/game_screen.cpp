@@ -63,9 +63,17 @@ void DrawToolbar(const RenderContext& r) {
   // The light lies behind the buttons.
   if (hover > 0) r.FillRect(11 + 50 * (hover - 1), 11, 42, 41, 0xFF00FFFFu, kEffectCopy);
   // Slots 1 and 4 show the action they will take.
-  const std::array<int, 9> patterns = {
-      settings.Orientation == 1 ? 1 : 0, 2, 3, settings.ClassicBoard == 1 ? 5 : 4, 6, 7, 8, 9, 10};
-  for (int slot = 1; slot <= 9; ++slot) {
+  const std::array<int, kToolbarSlots> patterns = {settings.Orientation == 1 ? 1 : 0,
+                                                   2,
+                                                   3,
+                                                   settings.ClassicBoard == 1 ? 5 : 4,
+                                                   6,
+                                                   7,
+                                                   8,
+                                                   9,
+                                                   10,
+                                                   11};
+  for (int slot = 1; slot <= kToolbarSlots; ++slot) {
     r.Pattern("button", patterns[static_cast<std::size_t>(slot - 1)], 10 + 50 * (slot - 1), 10,
               kEffectBlend);
   }

@@ -96,6 +96,8 @@ void DrawOverlay(const RenderContext& r) {
       return DrawContinueWindow(r, hover);
     case OverlayKind::OptionsWindow:
       return DrawOptions(r, hover);
+    case OverlayKind::MovesWindow:
+      return DrawMovesWindow(r);
     case OverlayKind::BackToMenuButton:
       return r.ShadowText(2, kBackToMenuText, 885, 726, kBlack, hover == 1 ? kWhite : kSkyBlue);
   }

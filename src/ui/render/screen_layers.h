@@ -11,5 +11,6 @@ void DrawGameScreen(const RenderContext& r);
 void DrawCreditsScreen(const RenderContext& r);
 void DrawHelpScreen(const RenderContext& r);
 void DrawOverlay(const RenderContext& r);
+void DrawMovesWindow(const RenderContext& r);
 
 }  // namespace vellara
