@@ -143,8 +143,8 @@ def analyse_capture(path, rate, channels, top):
           (figures["integrated"], fmt(figures["range"]), figures["momentary_max"],
            figures["momentary_p95"]))
     weighted = loudness.k_weighted(data, rate)
-    powers = loudness._window_powers(weighted, rate, loudness.BLOCK_SECONDS, 0.1)
-    values = loudness._lufs(powers)
+    powers = loudness.window_powers(weighted, rate, loudness.BLOCK_SECONDS, 0.1)
+    values = loudness.lufs(powers)
     audible = values[values > loudness.ABSOLUTE_GATE]
     if len(audible):
         print("  momentary loudness of the audible 400 ms windows: median %.1f, 10 %% %.1f, "

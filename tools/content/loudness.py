@@ -48,7 +48,8 @@ def k_weighting_coefficients(rate):
     return _shelf(rate), _high_pass(rate)
 
 
-def _biquad(b, a, x):
+def biquad(b, a, x):
+    """x through one biquad section (a[0] = 1), a sample at a time: for impulse responses."""
     y = np.zeros(len(x))
     x1 = x2 = y1 = y2 = 0.0
     for i, xi in enumerate(x):
@@ -63,10 +64,10 @@ def k_weighting_response(rate):
     impulse = np.zeros(int(rate))
     impulse[0] = 1.0
     (b1, a1), (b2, a2) = k_weighting_coefficients(rate)
-    return _biquad(b2, a2, _biquad(b1, a1, impulse))
+    return biquad(b2, a2, biquad(b1, a1, impulse))
 
 
-def _fft_convolve(signal, response):
+def fft_convolve(signal, response):
     """Each column of signal (frames, channels) convolved with response, cut to its length."""
     n = len(signal) + len(response) - 1
     size = 1 << (n - 1).bit_length()
@@ -78,10 +79,10 @@ def _fft_convolve(signal, response):
 
 
 def k_weighted(samples, rate):
-    return _fft_convolve(np.asarray(samples, dtype=np.float64), k_weighting_response(rate))
+    return fft_convolve(np.asarray(samples, dtype=np.float64), k_weighting_response(rate))
 
 
-def _window_powers(weighted, rate, window, step):
+def window_powers(weighted, rate, window, step):
     """Mean square, summed over the channels, of every window of the given length that
     starts at a multiple of step (seconds) and lies wholly inside the signal."""
     squares = np.sum(weighted ** 2, axis=1)
@@ -94,27 +95,27 @@ def _window_powers(weighted, rate, window, step):
     return (cumulative[starts + length] - cumulative[starts]) / length
 
 
-def _lufs(power):
+def lufs(power):
     return -0.691 + 10 * np.log10(np.maximum(power, 1e-30))
 
 
 def gated_loudness(powers):
     """Integrated loudness of block powers after the absolute and relative gates, or
     -inf when no block passes."""
-    loud = powers[_lufs(powers) > ABSOLUTE_GATE]
+    loud = powers[lufs(powers) > ABSOLUTE_GATE]
     if len(loud) == 0:
         return -math.inf
-    threshold = _lufs(np.mean(loud)) + RELATIVE_GATE
-    kept = loud[_lufs(loud) > threshold]
-    return float(_lufs(np.mean(kept)))
+    threshold = lufs(np.mean(loud)) + RELATIVE_GATE
+    kept = loud[lufs(loud) > threshold]
+    return float(lufs(np.mean(kept)))
 
 
 def loudness_range(powers):
     """EBU Tech 3342 loudness range of short-term powers, or None with too few values."""
-    loud = powers[_lufs(powers) > ABSOLUTE_GATE]
+    loud = powers[lufs(powers) > ABSOLUTE_GATE]
     if len(loud) < 2:
         return None
-    kept = _lufs(loud[_lufs(loud) > _lufs(np.mean(loud)) + RANGE_GATE])
+    kept = lufs(loud[lufs(loud) > lufs(np.mean(loud)) + RANGE_GATE])
     return float(np.percentile(kept, 95) - np.percentile(kept, 10))
 
 
@@ -156,17 +157,17 @@ def measure(samples, rate, with_true_peak=True):
     """
     samples = np.asarray(samples, dtype=np.float64)
     weighted = k_weighted(samples, rate)
-    blocks = _window_powers(weighted, rate, BLOCK_SECONDS, STEP_SECONDS)
-    fine = _window_powers(weighted, rate, BLOCK_SECONDS, 0.01)
-    short = _window_powers(weighted, rate, SHORT_TERM_SECONDS, STEP_SECONDS)
-    momentary = _lufs(blocks[_lufs(blocks) > ABSOLUTE_GATE]) if len(blocks) else np.zeros(0)
+    blocks = window_powers(weighted, rate, BLOCK_SECONDS, STEP_SECONDS)
+    fine = window_powers(weighted, rate, BLOCK_SECONDS, 0.01)
+    short = window_powers(weighted, rate, SHORT_TERM_SECONDS, STEP_SECONDS)
+    momentary = lufs(blocks[lufs(blocks) > ABSOLUTE_GATE]) if len(blocks) else np.zeros(0)
     return {
         "dc_percent": float(np.max(np.abs(np.mean(samples, axis=0)))) * 100,
         "peak_db": db(float(np.max(np.abs(samples)))),
         "true_peak_db": db(true_peak(samples)) if with_true_peak else None,
         "integrated": gated_loudness(blocks),
         "range": loudness_range(short),
-        "momentary_max": float(_lufs(np.max(fine))) if len(fine) else -math.inf,
+        "momentary_max": float(lufs(np.max(fine))) if len(fine) else -math.inf,
         "momentary_p95": float(np.percentile(momentary, 95)) if len(momentary) else -math.inf,
         "seconds": len(samples) / rate,
     }
