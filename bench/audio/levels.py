@@ -10,8 +10,12 @@ the 95th percentile of the momentary values. --sox adds sox's own DC offset and 
 its 'stats'; --ffmpeg adds ffmpeg's ebur128 integrated loudness, range and true peak.
 
 --capture RAW analyses a recording of SDL's disk audio driver (interleaved 32-bit floats;
---capture-rate and --capture-channels give its format): clipped samples, and the
-momentary loudness over time, with the loudest moments listed.
+--capture-rate and --capture-channels give its format): clipped samples, the momentary
+loudness over time, and the sounds that start above the music: every point where the
+K-weighted power of the next 50 ms is at least 6 dB above that of the 300 ms before (at most
+one in 200 ms), with the loudness of the 400 ms before it and from it. For the first
+--music-only-seconds after the first sound only music plays (the title screen), so the
+starts found there are the music's own notes, the detector's false alarms.
 """
 
 import argparse
@@ -160,7 +164,49 @@ def analyse_capture(path, rate, channels, top):
             break
     print("  loudest moments (start of the 400 ms window): " +
           ", ".join("%.1f s %.1f LUFS" % (i * 0.1, values[i]) for i in sorted(picked)))
-    return data, values
+    return weighted
+
+
+def sound_starts(weighted, rate):
+    """(time, loudness of the 400 ms before, of the 400 ms from it, peak after) of every
+    point where the power of the next 50 ms rises 6 dB over the 300 ms before."""
+    frame = rate // 100
+    frames = len(weighted) // frame
+    power = np.sum(weighted[:frames * frame] ** 2, axis=1).reshape(frames, frame).mean(axis=1)
+    cumulative = np.concatenate([[0.0], np.cumsum(power)])
+
+    def mean(a, b):
+        return (cumulative[b] - cumulative[a]) / (b - a)
+    starts, last = [], -100
+    for k in range(30, frames - 40):
+        if k - last < 20:
+            continue
+        if mean(k, k + 5) >= 4 * max(mean(k - 30, k), 1e-12):
+            before = loudness.lufs(mean(max(0, k - 40), k))
+            after = loudness.lufs(mean(k, k + 40))
+            starts.append((k / 100, float(before), float(after)))
+            last = k
+    return starts
+
+
+def report_starts(starts, music_only_until):
+    music = [s for s in starts if s[0] < music_only_until]
+    effects = [s for s in starts if s[0] >= music_only_until]
+    print("  sound starts 6 dB over the 300 ms before: %d while only music played (up to "
+          "%.1f s), %d after" % (len(music), music_only_until, len(effects)))
+    if not effects:
+        return
+    before = np.array([s[1] for s in effects])
+    after = np.array([s[2] for s in effects])
+    rise = after - before
+    print("  after the title: the 400 ms from a start %.1f LUFS median (%.1f .. %.1f); "
+          "the 400 ms before it %.1f median (%.1f .. %.1f); rise %.1f LU median "
+          "(10 %%: %.1f, 90 %%: %.1f)" %
+          (np.median(after), np.min(after), np.max(after), np.median(before),
+           np.min(before), np.max(before), np.median(rise), np.percentile(rise, 10),
+           np.percentile(rise, 90)))
+    print("  starts (s: before -> from, LUFS): " +
+          ", ".join("%.2f: %.1f -> %.1f" % s for s in effects))
 
 
 def main():
@@ -172,6 +218,7 @@ def main():
     ap.add_argument("--capture-rate", type=int, default=44100)
     ap.add_argument("--capture-channels", type=int, default=2)
     ap.add_argument("--loudest", type=int, default=12)
+    ap.add_argument("--music-only-seconds", type=float, default=0.0)
     args = ap.parse_args()
     rows = []
     with tempfile.TemporaryDirectory() as work:
@@ -188,7 +235,11 @@ def main():
         for spec in args.builds:
             print_summary(spec.split("=", 1)[0], rows)
     if args.capture:
-        analyse_capture(args.capture, args.capture_rate, args.capture_channels, args.loudest)
+        weighted = analyse_capture(args.capture, args.capture_rate, args.capture_channels,
+                                   args.loudest)
+        first = np.argmax(np.any(weighted != 0, axis=1)) / args.capture_rate
+        print("  first sound at %.2f s" % first)
+        report_starts(sound_starts(weighted, args.capture_rate), first + args.music_only_seconds)
 
 
 if __name__ == "__main__":

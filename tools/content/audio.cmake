@@ -18,9 +18,12 @@ set(music_work ${CMAKE_BINARY_DIR}/content/music)
 # Levels. Both tracks play at the same integrated loudness (EBU R128), one quiet enough to
 # sit behind an hour's game without tiring: the broadcast programme level. Every effect's
 # loudest moment is set in its recipe relative to this level (effects.json, "above_music").
-# No track or effect may reach a true peak above the ceiling.
+# No track may reach a true peak above its ceiling; the effects' ceiling is lower, so that an
+# effect over the music's loudest passage still stays below -1 dBFS in the game's mix (a
+# recorded game peaked at -0.6 dBFS with both at -2 dBTP).
 set(VELLARA_MUSIC_LUFS -23.0 CACHE INTERNAL "Integrated loudness of both music tracks, LUFS")
-set(VELLARA_TRUE_PEAK_MAX -2.0 CACHE INTERNAL "Highest true peak of any track or effect, dBTP")
+set(VELLARA_TRUE_PEAK_MAX -2.0 CACHE INTERNAL "Highest true peak of a music track, dBTP")
+set(VELLARA_EFFECT_TRUE_PEAK_MAX -3.0 CACHE INTERNAL "Highest true peak of an effect, dBTP")
 
 set(audio_outputs)
 foreach(name title_theme main_theme)
@@ -46,7 +49,7 @@ add_custom_command(
   OUTPUT ${wave_outputs}
   COMMAND ${VELLARA_CONTENT_PYTHON} -B ${audio_tools}/sounds.py ${audio_assets}/sounds/effects.json
           ${VELLARA_SOUNDS_DIR} --music-lufs ${VELLARA_MUSIC_LUFS}
-          --true-peak-max ${VELLARA_TRUE_PEAK_MAX}
+          --true-peak-max ${VELLARA_EFFECT_TRUE_PEAK_MAX}
   DEPENDS ${audio_assets}/sounds/effects.json ${audio_tools}/sounds.py ${audio_tools}/wavio.py
           ${audio_tools}/loudness.py
   COMMENT "Synthesising the sound effects"

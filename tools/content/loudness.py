@@ -139,6 +139,20 @@ def true_peak(samples):
     return peak
 
 
+def true_peak_envelope(samples):
+    """Per frame, the largest magnitude of any channel at that frame or in the three
+    reconstructed points after it (within a frame of where they lie)."""
+    envelope = np.max(np.abs(samples), axis=1)
+    delay = TRUE_PEAK_TAPS // 2
+    for phase in _interpolator():
+        for c in range(samples.shape[1]):
+            out = np.abs(np.convolve(samples[:, c], phase))
+            shifted = out[delay - 1:delay - 1 + len(samples)]
+            envelope = np.maximum(envelope, shifted)
+            envelope = np.maximum(envelope, out[delay:delay + len(samples)])
+    return envelope
+
+
 def db(value):
     return 20 * math.log10(value) if value > 0 else -math.inf
 

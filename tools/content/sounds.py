@@ -1,6 +1,6 @@
 """Synthesises the built-in sound effects from their recipes (assets/sounds/effects.json).
 
-usage: sounds.py RECIPES OUT_DIR [--music-lufs -23] [--true-peak-max -2]
+usage: sounds.py RECIPES OUT_DIR [--music-lufs -23] [--true-peak-max -3] [--verbose]
 
 Every effect is a sum of struck voices (damped modes, plucked strings, noise bursts), placed
 in the stereo field, run through a small convolution room, freed of the offset that the
@@ -29,9 +29,9 @@ import loudness  # noqa: E402
 import wavio  # noqa: E402
 
 HIGH_PASS_HZ = 20.0          # the offset filter's corner (second order)
-LIMIT_HEADROOM_DB = 0.5      # the limiter's ceiling lies this far below the true peak ceiling
+LIMIT_HEADROOM_DB = 0.2      # the limiter's ceiling lies this far below the true peak ceiling
 LIMIT_ATTACK_SECONDS = 0.002  # half the width of the limiter's look-ahead window
-LIMIT_RELEASE_DB_PER_SECOND = 60.0
+LIMIT_RELEASE_DB_PER_SECOND = 250.0  # 10 dB back in 40 ms: within a knock's ring
 
 LN1000 = np.log(1000.0)  # a decay time is the time to fall by 60 dB
 
@@ -124,14 +124,15 @@ def remove_offset(samples, rate):
 
 
 def limit(samples, ceiling, rate):
-    """samples with a gain that keeps every sample at or below ceiling (linear).
+    """samples with a gain that keeps every sample, and the true peaks between them, at or
+    below ceiling (linear).
 
     The gain each sample needs is spread over a window of 2 * LIMIT_ATTACK_SECONDS around it
     (the least gain in the window, smoothed by a Hann-weighted mean of the same width, which
     never rises above what any sample in the window needs), then allowed to recover only at
     LIMIT_RELEASE_DB_PER_SECOND.
     """
-    need = np.minimum(1.0, ceiling / np.maximum(np.max(np.abs(samples), axis=1), 1e-12))
+    need = np.minimum(1.0, ceiling / np.maximum(loudness.true_peak_envelope(samples), 1e-12))
     if np.all(need >= 1.0):
         return samples
     half = max(1, int(LIMIT_ATTACK_SECONDS * rate))
@@ -152,16 +153,30 @@ def limit(samples, ceiling, rate):
 
 def level(samples, target, true_peak_max, rate):
     """samples with their loudest momentary loudness at target (LUFS), limited below the
-    ceiling; returns (samples, figures, limiting in dB)."""
+    ceiling; returns (samples, figures, limiting in dB). The gain before the limiter is
+    raised by whatever loudness the limiter took, until the result is on target."""
     ceiling = 10 ** ((true_peak_max - LIMIT_HEADROOM_DB) / 20)
-    out = samples
-    for _ in range(8):
-        gain = target - loudness.measure(out, rate, False)["momentary_max"]
-        if abs(gain) < 0.02:
-            break
-        out = limit(out * 10 ** (gain / 20), ceiling, rate)
-    figures = loudness.measure(out, rate)
     raw = loudness.measure(samples, rate, False)
+
+    def miss_at(gain_db):
+        out = limit(samples * 10 ** (gain_db / 20), ceiling, rate)
+        return out, target - loudness.measure(out, rate, False)["momentary_max"]
+    # The loudness grows with the gain, ever more slowly as the limiter works harder: the
+    # secant method, from the gain without the limiter and one a decibel above it.
+    low = target - raw["momentary_max"]
+    out, miss_low = miss_at(low)
+    high, miss = low + 1.0, miss_low
+    for _ in range(30):
+        if abs(miss_low) < 0.01:
+            break
+        out, miss = miss_at(high)
+        if abs(miss) < 0.01 or miss == miss_low:
+            break
+        low, high, miss_low = high, high + miss * (high - low) / (miss_low - miss), miss
+    if abs(miss) > 0.05:
+        raise SystemExit("the limiter cannot bring this sound to %.1f LUFS: %.2f LU short" %
+                         (target, miss))
+    figures = loudness.measure(out, rate)
     reduction = (raw["peak_db"] - raw["momentary_max"]) - (figures["peak_db"] -
                                                           figures["momentary_max"])
     return out, figures, reduction
@@ -201,7 +216,7 @@ def main():
     ap.add_argument("recipes")
     ap.add_argument("out_dir")
     ap.add_argument("--music-lufs", type=float, default=-23.0)
-    ap.add_argument("--true-peak-max", type=float, default=-2.0)
+    ap.add_argument("--true-peak-max", type=float, default=-3.0)
     ap.add_argument("--verbose", action="store_true")
     args = ap.parse_args()
     with open(args.recipes) as f:
@@ -210,8 +225,11 @@ def main():
     os.makedirs(args.out_dir, exist_ok=True)
     for effect in recipes["effects"]:
         target = args.music_lufs + effect["above_music"]
-        samples, figures, reduction = level(render_effect(effect, recipes["voices"], rate),
-                                            target, args.true_peak_max, rate)
+        try:
+            samples, figures, reduction = level(render_effect(effect, recipes["voices"], rate),
+                                                target, args.true_peak_max, rate)
+        except SystemExit as e:
+            raise SystemExit("%s: %s" % (effect["name"], e))
         if figures["true_peak_db"] > args.true_peak_max:
             raise SystemExit("%s: true peak %.2f dBTP is above %.1f dBTP at %.1f LUFS" %
                              (effect["name"], figures["true_peak_db"], args.true_peak_max,
