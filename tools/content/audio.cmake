@@ -18,9 +18,10 @@ set(music_work ${CMAKE_BINARY_DIR}/content/music)
 # Levels. Both tracks play at the same integrated loudness (EBU R128), one quiet enough to
 # sit behind an hour's game without tiring: the broadcast programme level. Every effect's
 # loudest moment is set in its recipe relative to this level (effects.json, "above_music").
-# No track may reach a true peak above its ceiling; the effects' ceiling is lower, so that an
-# effect over the music's loudest passage still stays below -1 dBFS in the game's mix (a
-# recorded game peaked at -0.6 dBFS with both at -2 dBTP).
+# No track may reach a true peak above its ceiling; the effects' ceiling is lower, so that one
+# effect over the music's loudest passage still stays below -1 dBFS in the game's mix (with
+# both ceilings at -2 dBTP a recorded game peaked at -0.6 dBFS; two effects that overlap, a
+# capture and its landing, can still reach about -0.7 dBFS: bench/README.md).
 set(VELLARA_MUSIC_LUFS -23.0 CACHE INTERNAL "Integrated loudness of both music tracks, LUFS")
 set(VELLARA_TRUE_PEAK_MAX -2.0 CACHE INTERNAL "Highest true peak of a music track, dBTP")
 set(VELLARA_EFFECT_TRUE_PEAK_MAX -3.0 CACHE INTERNAL "Highest true peak of an effect, dBTP")
