@@ -1,6 +1,7 @@
 """Tests of the music and sound effects and of the code that builds them.
 
-usage: test_audio.py --tools DIR --assets DIR --music DIR --sounds DIR --mpg123 PATH [GROUP]
+usage: test_audio.py --tools DIR --assets DIR --music DIR --sounds DIR --mpg123 PATH
+                     [--music-lufs LUFS] [GROUP]
 """
 
 import argparse
@@ -245,6 +246,131 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual((plain["rate"], plain["channels"], plain["samples"]), (44100, 2, None))
 
 
+class MeasurementTest(unittest.TestCase):
+    """The level measurement the build levels the content with, against cases whose figures
+    are known (EBU Tech 3341's sine levels and gating), and the effects' limiter."""
+
+    @staticmethod
+    def tone(rate, seconds, dbfs_level, freq=1000.0):
+        t = np.arange(int(rate * seconds)) / rate
+        x = 10 ** (dbfs_level / 20) * np.sin(2 * np.pi * freq * t)
+        return np.stack([x, x], axis=1)
+
+    def test_a_stereo_sine_at_minus_23_dbfs_reads_minus_23_lufs_at_every_rate(self):
+        for rate in (48000, 44100, 22050):
+            with self.subTest(rate=rate):
+                figures = loudness.measure(self.tone(rate, 20, -23.0), rate, False)
+                self.assertAlmostEqual(figures["integrated"], -23.0, delta=0.1)
+                self.assertAlmostEqual(figures["momentary_max"], -23.0, delta=0.1)
+                self.assertAlmostEqual(figures["range"], 0.0, delta=0.1)
+
+    def test_k_weighting_matches_the_tabulated_48k_coefficients(self):
+        (b1, a1), (b2, a2) = loudness.k_weighting_coefficients(48000)
+        np.testing.assert_allclose(b1, [1.53512485958697, -2.69169618940638, 1.19839281085285])
+        np.testing.assert_allclose(a1, [1.0, -1.69065929318241, 0.73248077421585])
+        np.testing.assert_allclose(b2, [1.0, -2.0, 1.0])
+        np.testing.assert_allclose(a2, [1.0, -1.99004745483398, 0.99007225036621])
+
+    def test_quiet_passages_are_gated_out_and_widen_the_range(self):
+        rate = 44100
+        quiet, loud = self.tone(rate, 10, -36.0), self.tone(rate, 60, -23.0)
+        figures = loudness.measure(np.vstack([quiet, loud, quiet]), rate, False)
+        self.assertAlmostEqual(figures["integrated"], -23.0, delta=0.1)
+        # Tech 3342: -20 then -30 dBFS halves give a range of 10 LU.
+        steps = np.vstack([self.tone(rate, 20, -20.0), self.tone(rate, 20, -30.0)])
+        self.assertAlmostEqual(loudness.measure(steps, rate, False)["range"], 10.0, delta=0.1)
+        silence = loudness.measure(np.zeros((rate, 2)), rate, False)
+        self.assertEqual(silence["integrated"], -np.inf)
+
+    def test_true_peak_finds_the_crest_between_samples(self):
+        # A quarter of the rate, sampled 45 degrees off its crests: every sample is at
+        # 0.707 of the sine's amplitude, the true peak 3 dB above them.
+        rate = 44100
+        t = np.arange(rate) / rate
+        x = 0.5 * np.sin(2 * np.pi * (rate / 4) * t + np.pi / 4)
+        figures = loudness.measure(np.stack([x, x], axis=1), rate)
+        self.assertAlmostEqual(figures["peak_db"], dbfs(0.5) - 3.01, delta=0.05)
+        self.assertAlmostEqual(figures["true_peak_db"], dbfs(0.5), delta=0.1)
+
+    def test_offset_is_measured_per_channel(self):
+        samples = np.zeros((1000, 2))
+        samples[:, 1] = -0.002
+        self.assertAlmostEqual(loudness.measure(samples, 22050, False)["dc_percent"], 0.2)
+
+    def test_limiter_takes_off_the_strikes_and_leaves_the_rest(self):
+        rate = 22050
+        x = self.tone(rate, 2, -20.0, 440.0)
+        x[rate // 2:rate // 2 + 40] += 0.9   # a strike far above the tone
+        ceiling = 10 ** (-3 / 20)
+        out = sounds.limit(x, ceiling, rate)
+        self.assertLessEqual(np.max(np.abs(out)), ceiling + 1e-12)
+        # Before the strike's window and once the release is over, nothing changes.
+        np.testing.assert_array_equal(out[:rate // 2 - 100], x[:rate // 2 - 100])
+        np.testing.assert_allclose(out[rate + rate // 2:], x[rate + rate // 2:], rtol=1e-9)
+        quiet = self.tone(rate, 1, -20.0)
+        self.assertIs(sounds.limit(quiet, ceiling, rate), quiet)
+
+    def test_offset_removal_keeps_a_struck_sound_starting_from_silence(self):
+        rate = 22050
+        t = np.arange(rate) / rate
+        strike = np.sin(2 * np.pi * 118 * t) * np.exp(-t / 0.01)
+        x = np.stack([np.concatenate([np.zeros(100), strike])] * 2, axis=1)[:rate]
+        self.assertGreater(abs(np.mean(x)) * 100, 0.1)
+        out = sounds.remove_offset(x, rate)
+        np.testing.assert_allclose(out[:100], 0.0, atol=1e-12)
+        self.assertLess(abs(np.mean(out)) * 100, 0.01)
+
+
+class LevelsTest(unittest.TestCase):
+    """The built tracks and effects against the level targets: no offset, peaks below
+    -1 dBFS, the two tracks at the same loudness, and every effect at its recipe's level
+    above the music."""
+
+    DC_PERCENT_MAX = 0.1
+    PEAK_DBFS_MAX = -1.0
+
+    @classmethod
+    def setUpClass(cls):
+        cls.figures = {}
+        with tempfile.TemporaryDirectory() as work:
+            for track in TRACKS:
+                out = os.path.join(work, track + ".wav")
+                # Floats, so that a decoder's overshoot past full scale shows.
+                subprocess.run([ARGS.mpg123, "-q", "-e", "f32", "-w", out,
+                                os.path.join(ARGS.music, track)], check=True)
+                rate, _, _, _, samples = wavio.read_wave(out)
+                cls.figures[track] = loudness.measure(samples, rate, False)
+        for name, _ in WAVES:
+            rate, _, _, _, samples = wavio.read_wave(os.path.join(ARGS.sounds, name + ".wav"))
+            cls.figures[name] = loudness.measure(samples, rate)
+
+    def test_no_offset_and_peaks_below_minus_1_dbfs(self):
+        for name, figures in self.figures.items():
+            with self.subTest(name):
+                self.assertLessEqual(figures["dc_percent"], self.DC_PERCENT_MAX)
+                self.assertLess(figures["peak_db"], self.PEAK_DBFS_MAX)
+                if figures["true_peak_db"] is not None:
+                    self.assertLess(figures["true_peak_db"], self.PEAK_DBFS_MAX)
+
+    def test_the_tracks_play_at_the_same_loudness(self):
+        title, main = (self.figures[t]["integrated"] for t in TRACKS)
+        self.assertLess(abs(title - main), 1.0)
+        if ARGS.music_lufs is not None:
+            for track in TRACKS:
+                with self.subTest(track):
+                    self.assertAlmostEqual(self.figures[track]["integrated"], ARGS.music_lufs,
+                                           delta=0.5)
+
+    def test_effects_sit_at_their_recipes_level_above_the_music(self):
+        music = np.mean([self.figures[t]["integrated"] for t in TRACKS])
+        with open(os.path.join(ARGS.assets, "sounds", "effects.json")) as f:
+            recipes = json.load(f)
+        for effect in recipes["effects"]:
+            with self.subTest(effect["name"]):
+                self.assertAlmostEqual(self.figures[effect["name"]]["momentary_max"] - music,
+                                       effect["above_music"], delta=0.5)
+
+
 class WavesTest(unittest.TestCase):
     """The seven built-in effects as the build wrote them."""
 
@@ -335,7 +461,6 @@ class MusicTest(unittest.TestCase):
                 self.assertGreaterEqual(len(pcm), 60 * 44100)
                 peak = np.max(np.abs(pcm.astype(int)))
                 self.assertLess(peak, 32767)
-                self.assertGreater(dbfs(peak / 32768), -6.0)
                 w = 22050
                 windows = pcm[:len(pcm) // w * w].astype(np.float64).reshape(-1, w, 2)
                 quietest = dbfs(np.min(np.sqrt(np.mean(windows ** 2, axis=(1, 2)))) / 32768)
@@ -355,18 +480,22 @@ class MusicTest(unittest.TestCase):
 
 
 def main():
-    global ARGS, notes, midi, music, wavio, mp3info
+    global ARGS, notes, midi, music, wavio, mp3info, loudness, sounds
     ap = argparse.ArgumentParser()
     for opt in ("--tools", "--assets", "--music", "--sounds", "--mpg123"):
         ap.add_argument(opt, required=True)
+    ap.add_argument("--music-lufs", type=float)
     ARGS, rest = ap.parse_known_args()
     sys.path.insert(0, ARGS.tools)
+    import loudness  # noqa: F401
     import midi  # noqa: F401
     import mp3info  # noqa: F401
     import music  # noqa: F401
     import notes  # noqa: F401
+    import sounds  # noqa: F401
     import wavio  # noqa: F401
-    globals().update(midi=midi, mp3info=mp3info, music=music, notes=notes, wavio=wavio)
+    globals().update(midi=midi, mp3info=mp3info, music=music, notes=notes, wavio=wavio,
+                     loudness=loudness, sounds=sounds)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

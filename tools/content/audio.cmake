@@ -15,19 +15,28 @@ set(VELLARA_MUSIC_DIR ${CMAKE_BINARY_DIR}/bin CACHE INTERNAL "Folder of the buil
 set(VELLARA_SOUNDS_DIR ${CMAKE_BINARY_DIR}/content/sounds CACHE INTERNAL "Folder of the built waves")
 set(music_work ${CMAKE_BINARY_DIR}/content/music)
 
+# Levels. Both tracks play at the same integrated loudness (EBU R128), one quiet enough to
+# sit behind an hour's game without tiring: the broadcast programme level. Every effect's
+# loudest moment is set in its recipe relative to this level (effects.json, "above_music").
+# No track may reach a true peak above its ceiling; the effects' ceiling is lower, so that one
+# effect over the music's loudest passage still stays below -1 dBFS in the game's mix (with
+# both ceilings at -2 dBTP a recorded game peaked at -0.6 dBFS; two effects that overlap, a
+# capture and its landing, can still reach about -0.7 dBFS: bench/README.md).
+set(VELLARA_MUSIC_LUFS -23.0 CACHE INTERNAL "Integrated loudness of both music tracks, LUFS")
+set(VELLARA_TRUE_PEAK_MAX -2.0 CACHE INTERNAL "Highest true peak of a music track, dBTP")
+set(VELLARA_EFFECT_TRUE_PEAK_MAX -3.0 CACHE INTERNAL "Highest true peak of an effect, dBTP")
+
 set(audio_outputs)
-foreach(track title_theme:-1.5 main_theme:-3.0)
-  string(REPLACE ":" ";" track ${track})
-  list(GET track 0 name)
-  list(GET track 1 peak)
+foreach(name title_theme main_theme)
   add_custom_command(
     OUTPUT ${VELLARA_MUSIC_DIR}/${name}.mp3
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VELLARA_MUSIC_DIR} ${music_work}
     COMMAND ${VELLARA_CONTENT_PYTHON} -B ${audio_tools}/music.py ${audio_assets}/music/${name}.notes
-            ${VELLARA_SOUNDFONT} ${VELLARA_MUSIC_DIR}/${name}.mp3 --peak-db ${peak}
-            --work ${music_work}
+            ${VELLARA_SOUNDFONT} ${VELLARA_MUSIC_DIR}/${name}.mp3 --lufs ${VELLARA_MUSIC_LUFS}
+            --true-peak-max ${VELLARA_TRUE_PEAK_MAX} --work ${music_work}
     DEPENDS ${audio_assets}/music/${name}.notes ${audio_tools}/music.py ${audio_tools}/notes.py
-            ${audio_tools}/midi.py ${audio_tools}/wavio.py ${VELLARA_SOUNDFONT}
+            ${audio_tools}/midi.py ${audio_tools}/wavio.py ${audio_tools}/loudness.py
+            ${VELLARA_SOUNDFONT}
     COMMENT "Rendering ${name}.mp3"
     VERBATIM)
   list(APPEND audio_outputs ${VELLARA_MUSIC_DIR}/${name}.mp3)
@@ -40,8 +49,10 @@ endforeach()
 add_custom_command(
   OUTPUT ${wave_outputs}
   COMMAND ${VELLARA_CONTENT_PYTHON} -B ${audio_tools}/sounds.py ${audio_assets}/sounds/effects.json
-          ${VELLARA_SOUNDS_DIR}
+          ${VELLARA_SOUNDS_DIR} --music-lufs ${VELLARA_MUSIC_LUFS}
+          --true-peak-max ${VELLARA_EFFECT_TRUE_PEAK_MAX}
   DEPENDS ${audio_assets}/sounds/effects.json ${audio_tools}/sounds.py ${audio_tools}/wavio.py
+          ${audio_tools}/loudness.py
   COMMENT "Synthesising the sound effects"
   VERBATIM)
 list(APPEND audio_outputs ${wave_outputs})

@@ -1,13 +1,23 @@
 """Synthesises the built-in sound effects from their recipes (assets/sounds/effects.json).
 
-usage: sounds.py RECIPES OUT_DIR
+usage: sounds.py RECIPES OUT_DIR [--music-lufs -23] [--true-peak-max -3] [--verbose]
 
 Every effect is a sum of struck voices (damped modes, plucked strings, noise bursts), placed
-in the stereo field, run through a small convolution room and cut to its exact length with a
-fade to silence. Random numbers come from fixed seeds, so a build gives the same bytes.
+in the stereo field, run through a small convolution room, freed of the offset that the
+low, quickly damped modes leave, and cut to its exact length with a fade to silence.
+
+Then it is levelled against the music: its loudest moment (the EBU R128 momentary loudness,
+400 ms) is set to the music's integrated loudness plus the recipe's "above_music" (LU). A
+struck sound carries much of its energy in its first milliseconds; where that level would
+put its peaks above the ceiling, a peak limiter (look-ahead, a few milliseconds of attack, a
+smooth release) takes the tips off the strikes. The build stops if an effect still ends with
+a true peak above --true-peak-max. Random numbers come from fixed seeds, so a build gives the
+same bytes.
 """
 
+import argparse
 import json
+import math
 import os
 import sys
 import zlib
@@ -15,7 +25,13 @@ import zlib
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import loudness  # noqa: E402
 import wavio  # noqa: E402
+
+HIGH_PASS_HZ = 20.0          # the offset filter's corner (second order)
+LIMIT_HEADROOM_DB = 0.2      # the limiter's ceiling lies this far below the true peak ceiling
+LIMIT_ATTACK_SECONDS = 0.002  # half the width of the limiter's look-ahead window
+LIMIT_RELEASE_DB_PER_SECOND = 250.0  # 10 dB back in 40 ms: within a knock's ring
 
 LN1000 = np.log(1000.0)  # a decay time is the time to fall by 60 dB
 
@@ -94,6 +110,78 @@ def place(buffer, mono, at, pan, gain, rate):
     buffer[start:end, 1] += gain * np.sin(angle) * mono[:end - start]
 
 
+def remove_offset(samples, rate):
+    """samples through a second-order Butterworth high pass at HIGH_PASS_HZ (causal, so a
+    sound that starts from silence still does)."""
+    k = math.tan(math.pi * HIGH_PASS_HZ / rate)
+    q = 1 / math.sqrt(2)
+    a0 = 1 + k / q + k * k
+    b = [1 / a0, -2 / a0, 1 / a0]
+    a = [1.0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+    impulse = np.zeros(int(rate))
+    impulse[0] = 1.0
+    return loudness.fft_convolve(samples, loudness.biquad(b, a, impulse))
+
+
+def limit(samples, ceiling, rate):
+    """samples with a gain that keeps every sample, and the true peaks between them, at or
+    below ceiling (linear).
+
+    The gain each sample needs is spread over a window of 2 * LIMIT_ATTACK_SECONDS around it
+    (the least gain in the window, smoothed by a Hann-weighted mean of the same width, which
+    never rises above what any sample in the window needs), then allowed to recover only at
+    LIMIT_RELEASE_DB_PER_SECOND.
+    """
+    need = np.minimum(1.0, ceiling / np.maximum(loudness.true_peak_envelope(samples), 1e-12))
+    if np.all(need >= 1.0):
+        return samples
+    half = max(1, int(LIMIT_ATTACK_SECONDS * rate))
+    padded = np.pad(need, half, constant_values=1.0)
+    least = np.lib.stride_tricks.sliding_window_view(padded, 2 * half + 1).min(axis=1)
+    weights = np.hanning(2 * half + 3)[1:-1]
+    smooth = np.convolve(np.pad(least, half, constant_values=1.0), weights / weights.sum(),
+                         mode="valid")
+    gain_db = 20 * np.log10(np.minimum(smooth, need))
+    rise = LIMIT_RELEASE_DB_PER_SECOND / rate
+    released = np.empty_like(gain_db)
+    last = 0.0
+    for i, g in enumerate(gain_db):
+        last = min(g, last + rise)
+        released[i] = last
+    return samples * (10 ** (released / 20))[:, None]
+
+
+def level(samples, target, true_peak_max, rate):
+    """samples with their loudest momentary loudness at target (LUFS), limited below the
+    ceiling; returns (samples, figures, limiting in dB). The gain before the limiter is
+    raised by whatever loudness the limiter took, until the result is on target."""
+    ceiling = 10 ** ((true_peak_max - LIMIT_HEADROOM_DB) / 20)
+    raw = loudness.measure(samples, rate, False)
+
+    def miss_at(gain_db):
+        out = limit(samples * 10 ** (gain_db / 20), ceiling, rate)
+        return out, target - loudness.measure(out, rate, False)["momentary_max"]
+    # The loudness grows with the gain, ever more slowly as the limiter works harder: the
+    # secant method, from the gain without the limiter and one a decibel above it.
+    low = target - raw["momentary_max"]
+    out, miss_low = miss_at(low)
+    high, miss = low + 1.0, miss_low
+    for _ in range(30):
+        if abs(miss_low) < 0.01:
+            break
+        out, miss = miss_at(high)
+        if abs(miss) < 0.01 or miss == miss_low:
+            break
+        low, high, miss_low = high, high + miss * (high - low) / (miss_low - miss), miss
+    if abs(miss) > 0.05:
+        raise SystemExit("the limiter cannot bring this sound to %.1f LUFS: %.2f LU short" %
+                         (target, miss))
+    figures = loudness.measure(out, rate)
+    reduction = (raw["peak_db"] - raw["momentary_max"]) - (figures["peak_db"] -
+                                                          figures["momentary_max"])
+    return out, figures, reduction
+
+
 def render_effect(effect, voices, rate):
     frames = int(round(effect["duration"] * rate))
     name = effect["name"]
@@ -117,22 +205,40 @@ def render_effect(effect, voices, rate):
     if room:
         ir = room_response(rate, room["time"], _rng(name, "room"))
         out = dry + room["wet"] * convolve(dry, ir)
+    out = remove_offset(out, rate)
     fade = int(effect.get("fade", 0.05) * rate)
     out[frames - fade:] *= (0.5 + 0.5 * np.cos(np.linspace(0, np.pi, fade)))[:, None]
-    out *= 10 ** (effect["peak_db"] / 20) / np.max(np.abs(out))
     return out
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: sounds.py RECIPES OUT_DIR")
-    with open(sys.argv[1]) as f:
+    ap = argparse.ArgumentParser()
+    ap.add_argument("recipes")
+    ap.add_argument("out_dir")
+    ap.add_argument("--music-lufs", type=float, default=-23.0)
+    ap.add_argument("--true-peak-max", type=float, default=-3.0)
+    ap.add_argument("--verbose", action="store_true")
+    args = ap.parse_args()
+    with open(args.recipes) as f:
         recipes = json.load(f)
     rate = recipes["rate"]
-    os.makedirs(sys.argv[2], exist_ok=True)
+    os.makedirs(args.out_dir, exist_ok=True)
     for effect in recipes["effects"]:
-        samples = render_effect(effect, recipes["voices"], rate)
-        path = os.path.join(sys.argv[2], effect["name"] + ".wav")
+        target = args.music_lufs + effect["above_music"]
+        try:
+            samples, figures, reduction = level(render_effect(effect, recipes["voices"], rate),
+                                                target, args.true_peak_max, rate)
+        except SystemExit as e:
+            raise SystemExit("%s: %s" % (effect["name"], e))
+        if figures["true_peak_db"] > args.true_peak_max:
+            raise SystemExit("%s: true peak %.2f dBTP is above %.1f dBTP at %.1f LUFS" %
+                             (effect["name"], figures["true_peak_db"], args.true_peak_max,
+                              target))
+        if args.verbose:
+            print("%s: momentary max %.1f LUFS, true peak %.1f dBTP, DC %.3f %%, limited by "
+                  "%.1f dB" % (effect["name"], figures["momentary_max"],
+                               figures["true_peak_db"], figures["dc_percent"], reduction))
+        path = os.path.join(args.out_dir, effect["name"] + ".wav")
         tmp = path + ".part"
         wavio.write_wave(tmp, samples, rate)
         os.replace(tmp, path)
