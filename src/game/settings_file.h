@@ -30,7 +30,7 @@ inline constexpr std::size_t kSettingsFileMaxBytes = 64 * 1024;
 // The sizes of the figures and of the classic board, which the scene owns. The ranges are
 // what the toolbar's steps can reach, with a little room.
 struct BoardSizes {
-  double figureScale = 0.59;
+  double figureScale = 0.77;  // the scene's first size (kInitialFigureScale)
   std::int32_t classicBoardSize = 27;  // percent
 };
 inline constexpr double kMinFigureScale = 0.25;

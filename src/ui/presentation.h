@@ -39,7 +39,9 @@ struct CreditsScrollPosition {
 inline constexpr CreditsScrollPosition kCreditsStart = {7, 0};
 
 inline constexpr int kCarouselPieces = 12;
-inline constexpr double kInitialFigureScale = 0.59;
+// The figures' first size: their bases fill about half a near square's width, as the pieces
+// of the 3D peers fill theirs (bench/peers/peer_screens.sh); "1" and "2" still scale them.
+inline constexpr double kInitialFigureScale = 0.77;
 inline constexpr int kInitialClassicBoardSize = 27;
 inline constexpr int kSlideSpeed = 5;  // pixels per process step along the longer axis
 // Where the end-of-game window stands, moved from its place in the middle of the scene: at

@@ -24,7 +24,7 @@ constexpr std::string_view kDefaultsText =
     "best-variant = no\n"
     "classic-board-turned = no\n"
     "last-classic-style = wood\n"
-    "figure-size = 0.59\n"
+    "figure-size = 0.77\n"
     "classic-board-size = 27\n";
 
 // Settings and sizes as one text, for comparing them whole.

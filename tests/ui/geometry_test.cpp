@@ -39,6 +39,7 @@ TEST_F(GeometryTest, SquareAtPointByBackground) {
 }
 
 TEST_F(GeometryTest, RowScaleAndPlacement) {
+  Scene().FigureScale = 0.59;
   EXPECT_DOUBLE_EQ(RowScale(314, Scene().FigureScale), 0.6 * 0.59);
   EXPECT_NEAR(RowScale(0, Scene().FigureScale), 0.2 * 0.59, 1e-3);
   EXPECT_DOUBLE_EQ(RowScale(628, Scene().FigureScale), (0.6 + 314 / 785.0) * 0.59);

@@ -257,6 +257,7 @@ TEST_P(SceneGlRenderTest, FiguresStandOnTheirAnchorsOnH1AndA8) {
 }
 
 TEST_P(SceneGlRenderTest, SelectedSquarePillarsAndACrossOnANonTarget) {
+  Scene().FigureScale = 0.59;  // the pillars' heights below are at this size
   if (const char* missing = Missing({"ground"}))
     GTEST_FAIL() << "the archive has no image " << missing;
   // Kings far away, so that only the pawn's own figure stands near e2.

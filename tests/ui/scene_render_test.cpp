@@ -196,6 +196,7 @@ TEST_F(SceneRenderTest, GameScreenBackgroundClocksAndToolbar) {
 
 TEST_F(SceneRenderTest, FiguresStandOnTheirAnchorsNearerOnesLater) {
   GameWith({{"a8", -4}, {"h1", 6}});
+  Scene().FigureScale = 0.59;
   const auto figures = Frame().SpritesOf("vellara_piece_2");
   ASSERT_EQ(figures.size(), 2u);
   // a8 first: centre (306, 263), row scale 0.3157 at FigureScale 0.59.
@@ -229,6 +230,7 @@ int PillarPixels(int n) {
 }
 
 TEST_F(SceneRenderTest, SelectedSquarePillarsPulseAndAMissedSquareShowsACross) {
+  Scene().FigureScale = 0.59;  // the pillars' heights below are at this size
   GameWith({{"e1", 6}, {"e8", -6}, {"e2", 1}});
   ClickSquare(Sq("e2"));
   ASSERT_EQ(Game().SelectedSquare, Sq("e2"));
@@ -288,6 +290,7 @@ TEST_F(SceneRenderTest, PillarsVanishWhereTheRowScaleMakesThemShorterThanAPixel)
 }
 
 TEST_F(SceneRenderTest, NothingHighlightedWhileTheComputerHasTheTurn) {
+  Scene().FigureScale = 0.59;  // the pillars' heights below are at this size
   GameWith({{"e1", 6}, {"e8", -6}});
   MoveTo(SquareCentre(Sq("e4")));
   EXPECT_EQ(static_cast<int>(Frame().PointsWithEffect(1).size()), PillarPixels(4));
@@ -367,6 +370,7 @@ TEST_F(SceneRenderTest, PortraitIconAndNameOfThePickedPiece) {
 }
 
 TEST_F(SceneRenderTest, SlidingPieceFollowsItsPixel) {
+  Scene().FigureScale = 0.59;  // the arithmetic below
   GameWith({{"e1", 6}, {"e8", -6}, {"e2", 1}});
   PlayerMove(Sq("e2"), Sq("e4"));  // lands; now start another slide by hand
   Game().SlideRunning = true;

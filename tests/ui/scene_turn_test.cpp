@@ -196,7 +196,7 @@ TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
     EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
   }
   ClickToolbar(2);  // the toolbar does not react either
-  EXPECT_DOUBLE_EQ(Scene().FigureScale, 0.59);
+  EXPECT_DOUBLE_EQ(Scene().FigureScale, kInitialFigureScale);
   audio.Clear();
   Click(Box(kRook));
   EXPECT_EQ(audio.effects, std::vector<int>{5});
