@@ -44,7 +44,7 @@ class Launcher {
   LauncherControl Hover() const { return hover_; }
   LauncherControl Pressed() const { return pressed_; }
   // The control the keyboard was last used on or moved to: the start button at first
-  // (Enter starts), the box once it was clicked or toggled with Space.
+  // (Enter starts), the box once it was pressed or toggled with Space.
   LauncherControl Focus() const { return focus_; }
   // The button is drawn pushed in while it is pressed and the mouse is still over it.
   bool ButtonDown() const;

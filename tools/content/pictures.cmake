@@ -76,7 +76,9 @@ vellara_picture_render(fortress fortress.pov 1024 768 --geometry ${geometry} --s
 vellara_picture_render(town town.pov 1024 768 --geometry ${geometry} --shift 13 73 --threads 1)
 vellara_picture_render(classic_wood classic.pov 800 800 --declare Style=1)
 vellara_picture_render(classic_marble classic.pov 800 800 --declare Style=2)
-vellara_picture_render(launcher launcher.pov 630 360)
+# Not scenes/launcher.png: older commits, built beside this tree with the same cache by the
+# side-by-side benches, render their own launcher picture under that name.
+vellara_picture_render(launcher_board launcher.pov 630 360)
 vellara_picture_render(launcher_figures launcher.pov 630 360 --declare FigureMask=1
                        --antialias 0)
 
@@ -116,10 +118,10 @@ add_custom_command(
   VERBATIM)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/launcher_figures.txt
-  COMMAND ${pic_python} ${pic_tools}/launcher.py ${pic_cache}/scenes/launcher.png
+  COMMAND ${pic_python} ${pic_tools}/launcher.py ${pic_cache}/scenes/launcher_board.png
           ${pic_cache}/scenes/launcher_figures.png ${VELLARA_TITLE_FONT}
           ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/launcher_figures.txt
-  DEPENDS ${pic_cache}/scenes/launcher.png ${pic_cache}/scenes/launcher_figures.png
+  DEPENDS ${pic_cache}/scenes/launcher_board.png ${pic_cache}/scenes/launcher_figures.png
           ${pic_tools}/launcher.py
   COMMENT "Lettering the launcher picture"
   VERBATIM)
