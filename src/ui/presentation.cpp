@@ -64,12 +64,12 @@ int ToolbarSlotAt(int x, int y) {
 }
 
 int PromotionKindAt(int x, int y) {
-  int kind = 0;
-  for (int k = 2; k <= 5; ++k) {
-    const int offset = 100 * (k - 2);
-    if (630 < x && x < 720 && 281 + offset < y && y < 371 + offset) kind = k;
+  if (x <= kPromotionBoxLeft || x >= kPromotionBoxLeft + kPromotionBoxWidth) return 0;
+  for (int kind = 2; kind <= 5; ++kind) {
+    const int top = PromotionBoxTop(kind);
+    if (top < y && y < top + kPromotionBoxHeight) return kind;
   }
-  return kind;
+  return 0;
 }
 
 void AnimateScene(Presentation& scene) {

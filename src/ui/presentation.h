@@ -97,6 +97,15 @@ inline constexpr int kMovesToolbarSlot = 10;
 // The toolbar slot 1..10 at the scene point (inclusive bounds), 0 when none.
 int ToolbarSlotAt(int x, int y);
 
+// The promotion chooser's choices, one under the other beside the board in the order
+// players read them: queen, rook, bishop, knight.
+inline constexpr int kPromotionBoxLeft = 718;
+inline constexpr int kPromotionBoxWidth = 264;
+inline constexpr int kPromotionBoxHeight = 92;
+constexpr int PromotionBoxTop(int kind) {
+  return 262 + 98 * (5 - kind);
+}
+
 // The promotion chooser's piece kind 2..5 at the scene point (strict bounds), 0 when none.
 int PromotionKindAt(int x, int y);
 

@@ -1,5 +1,7 @@
 #include "ui/status_notice.h"
 
+#include "ui/render/interface_style.h"
+
 namespace vellara {
 
 void StatusNotice::Show(std::string_view text, NoticeKind kind) {
@@ -13,8 +15,8 @@ void StatusNotice::Tick() {
 }
 
 std::uint32_t StatusNotice::Colour() const {
-  // The status line's yellow for what was done, a light red for a refusal.
-  return kind_ == NoticeKind::kRefused ? 0xFF6A6AFFu : 0xFF00FFFFu;
+  // The status line's gold for what was done, a light red for a refusal.
+  return kind_ == NoticeKind::kRefused ? 0xFF6A6AFFu : kStyleGold;
 }
 
 }  // namespace vellara

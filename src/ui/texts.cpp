@@ -1,6 +1,7 @@
 #include "ui/texts.h"
 
 #include "game/settings.h"
+#include "ui/render/interface_style.h"
 
 namespace vellara {
 namespace {
@@ -28,8 +29,9 @@ constexpr std::array<std::string_view, 9> kCreditsNames = {
     "     everyone who plays Vellara Chess"};
 
 constexpr std::string_view kBlank = " ";
-constexpr std::uint32_t kCreditsGrey = 0xFFAAAAAAu;
-constexpr std::uint32_t kCreditsWhite = 0xFFFFFFFFu;
+// The headings in the title's gold, the names in cream, as every text over the scene.
+constexpr std::uint32_t kCreditsHeadingColour = kStyleGold;
+constexpr std::uint32_t kCreditsNameColour = kStyleCream;
 
 void AppendTwoDigits(std::string& out, std::int32_t value) {
   if (value < 10) out += '0';
@@ -82,8 +84,9 @@ std::string ClockText(std::int32_t seconds) {
 }
 
 CreditsLine CreditsLineAt(int line) {
-  if (line < 1 || line > kCreditsLines) return {kBlank, kCreditsWhite};
-  const std::uint32_t colour = (line - 1) % 5 == 0 && line <= 56 ? kCreditsGrey : kCreditsWhite;
+  if (line < 1 || line > kCreditsLines) return {kBlank, kCreditsNameColour};
+  const std::uint32_t colour =
+      (line - 1) % 5 == 0 && line <= 56 ? kCreditsHeadingColour : kCreditsNameColour;
   if (line <= 45) {
     const int group = (line - 1) / 5;
     const int within = (line - 1) % 5;

@@ -29,7 +29,12 @@ inline constexpr std::array<std::string_view, 12> kToolbarTips = {"Black pieces 
                                                                   "Back to Main Menu",
                                                                   "Moves of the game"};
 
-// The Help screen's keys beside the toolbar legend: the key, then what it does in a game.
+// The Help screen on its panel: the toolbar legend's rows (a button, then its tip), and
+// beside them the keys (the key, then what it does in a game).
+inline constexpr int kHelpRowTop = 44;
+inline constexpr int kHelpRowPitch = 52;
+inline constexpr int kHelpIconX = 52;
+inline constexpr int kHelpTipX = 112;
 inline constexpr int kHelpKeyX = 560;
 inline constexpr int kHelpKeyTextX = 640;
 struct HelpKeyLine {
@@ -52,6 +57,13 @@ inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
     "Difficulty: a time per move, or a level of the",
     "ladder from Beginner to Master, each shown with",
     "its rating, measured in games against Stockfish."};
+
+// The promotion chooser: its title, and the pieces by kind 2..5 (empty for any other).
+inline constexpr std::string_view kPromotionTitle = "Promote to";
+constexpr std::string_view PromotionPieceName(int kind) {
+  constexpr std::array<std::string_view, 4> kNames = {"Knight", "Bishop", "Rook", "Queen"};
+  return kind >= 2 && kind <= 5 ? kNames[static_cast<std::size_t>(kind - 2)] : std::string_view();
+}
 
 // The "Moves" window.
 inline constexpr std::string_view kMovesTitle = "Moves";

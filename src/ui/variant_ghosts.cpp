@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kNoOwner = -1;  // the figure standing there now
 constexpr int kVacated = -2;  // emptied by the line
-constexpr double kOpacity[kGhostPlies] = {0.68, 0.54, 0.42, 0.32};
+// At half opacity and below: a ghost shows the board through it, never a real piece.
+constexpr double kOpacity[kGhostPlies] = {0.50, 0.40, 0.32, 0.25};
 
 }  // namespace
 

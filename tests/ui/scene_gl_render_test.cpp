@@ -29,6 +29,7 @@
 #include "scene_doubles.h"
 #include "synthetic_content.h"
 #include "ui/presentation.h"
+#include "ui/render/interface_style.h"
 #include "ui/scene_render.h"
 #include "ui/screens.h"
 #include "ui/sprite_geometry.h"
@@ -214,11 +215,11 @@ TEST_P(SceneGlRenderTest, StatusLineTextByTurnState) {
     SCOPED_TRACE(static_cast<int>(state));
     Game().turnState = state;
     const Pixels frame = Frame();
-    // Yellow text; its right end tells the lines apart.
+    // Gold text; its right end tells the lines apart.
     int right = -1;
     for (int y = line.top; y <= line.bottom; ++y) {
       for (int x = line.left; x <= line.right; ++x) {
-        if (Pixels::Distance(frame.At(x, y), 0xFF00FFFFu) <= 40) right = std::max(right, x);
+        if (Pixels::Distance(frame.At(x, y), kStyleGold) <= 40) right = std::max(right, x);
       }
     }
     EXPECT_GT(right, 40);
@@ -314,13 +315,22 @@ TEST_P(SceneGlRenderTest, PromotionChooserOverTheContinueWindow) {
   Game().turnState = TurnState::kChoosePromotion;
   Game().PromotionChoice = 5;
   const Pixels chooser = Frame();
-  // The chosen queen's box is near white where its icon leaves it free; every box changed.
-  for (int k = 0; k < 4; ++k) {
-    SCOPED_TRACE(k);
-    const Box box{630, 281 + 100 * k, 719, 370 + 100 * k};
-    EXPECT_GT(chooser.Differing(window, box), 90 * 90 / 4);
+  Game().PromotionChoice = 4;
+  const Pixels rookChosen = Frame();
+  // Every choice's plate is drawn over the window; the lit plate moves with the choice.
+  for (int kind = 2; kind <= 5; ++kind) {
+    SCOPED_TRACE(kind);
+    const int top = PromotionBoxTop(kind);
+    const Box box{kPromotionBoxLeft, top, kPromotionBoxLeft + kPromotionBoxWidth - 1,
+                  top + kPromotionBoxHeight - 1};
+    const int area = kPromotionBoxWidth * kPromotionBoxHeight;
+    EXPECT_GT(chooser.Differing(window, box), area / 2);
+    if (kind >= 4) {
+      EXPECT_GT(chooser.Differing(rookChosen, box), area / 2);
+    } else {
+      EXPECT_EQ(chooser.Differing(rookChosen, box), 0);
+    }
   }
-  EXPECT_GT(chooser.Near(0xFFFEFEFEu, {630, 581, 719, 670}, 8), 90 * 90 / 10);
 }
 
 TEST_P(SceneGlRenderTest, EveryScreenForTheEye) {

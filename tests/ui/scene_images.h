@@ -19,6 +19,9 @@ inline constexpr SceneImageSpec kSceneImages[] = {{"ground", 4, 1024, 768},
                                                   {"button", 12, 44, 43},
                                                   {"window_1", 1, 450, 200},
                                                   {"window_2", 1, 360, 620},
+                                                  {"window_3", 1, 344, 440},
+                                                  {"window_4", 1, 300, 480},
+                                                  {"window_5", 1, 976, 688},
                                                   {"cursor", 1, 16, 16}};
 
 }  // namespace vellara::testing

@@ -14,8 +14,10 @@
 #include "recorded_frame.h"
 #include "scene_doubles.h"
 #include "ui/presentation.h"
+#include "ui/render/interface_style.h"
 #include "ui/screens.h"
 #include "ui/sprite_geometry.h"
+#include "ui/texts.h"
 
 namespace vellara {
 namespace {
@@ -94,9 +96,15 @@ TEST_F(SceneRenderTest, MainMenuRowsAndTheHoveredOne) {
     EXPECT_EQ(runs[0].font, 0);
     EXPECT_EQ(runs[0].x, 60);
     EXPECT_EQ(runs[0].y, 70 + 40 * (i - 1));
-    EXPECT_EQ(runs[0].top, i == 2 ? 0xFFFFFF00u : 0xFF00FF00u);
-    EXPECT_EQ(runs[0].bottom, i == 2 ? 0xFFFFFF00u : 0xFFFFFFFFu);
+    // The title's gold; the hovered entry in ink on a lit plate behind it.
+    EXPECT_EQ(runs[0].top, i == 2 ? kStyleInk : kStyleGold);
+    EXPECT_EQ(runs[0].bottom, i == 2 ? kStyleInk : kStyleGoldDeep);
   }
+  const auto plate = std::find_if(frame.rects.begin(), frame.rects.end(), [](const auto& r) {
+    return r.x == 50 && r.y == 106 && r.width == 146;
+  });
+  ASSERT_NE(plate, frame.rects.end()) << "no lit plate behind the hovered entry";
+  EXPECT_LT(plate->order, frame.TextsEqual("help")[0].order);
 }
 
 TEST_F(SceneRenderTest, StatusLineByTurnState) {
@@ -134,7 +142,7 @@ TEST_F(SceneRenderTest, StatusLineByTurnState) {
     GameWith(c.pieces, c.side);
     Game().turnState = c.state;
     const auto frame = Frame();
-    EXPECT_TRUE(HasShadowedText(frame, c.text, 2, 17, 726, 0xFF333333u, 0xFF00FFFFu));
+    EXPECT_TRUE(HasShadowedText(frame, c.text, 2, 17, 726, kStyleShadow, kStyleGold));
   }
 }
 
@@ -350,12 +358,12 @@ TEST_F(SceneRenderTest, PortraitIconAndNameOfThePickedPiece) {
   EXPECT_EQ(icons[1].x, 630);
   EXPECT_EQ(icons[1].y, 10);
   EXPECT_EQ(icons[1].effect, 1284u);
-  EXPECT_TRUE(HasShadowedText(frame, "White King", 2, 730, 18, 0xFF000000u, 0xFFDEDEDEu));
+  EXPECT_TRUE(HasShadowedText(frame, "White King", 2, 730, 18, kStyleShadow, kStyleCream));
 
   Game().PickedPiece = -5;
   frame = Frame();
   EXPECT_EQ(frame.SpritesOf("piece_1").at(0).effect, 260u);
-  EXPECT_TRUE(HasShadowedText(frame, "Black Queen", 2, 730, 18, 0xFFDEDEDEu, 0xFF222222u));
+  EXPECT_TRUE(HasShadowedText(frame, "Black Queen", 2, 730, 18, kStyleShadow, kStyleGold));
 }
 
 TEST_F(SceneRenderTest, SlidingPieceFollowsItsPixel) {
@@ -435,44 +443,51 @@ TEST_F(SceneRenderTest, PromotionChooserOverTheOverlayAndThePointerOverAll) {
   Scene().overlayKind = OverlayKind::ContinueWindow;
   Game().turnState = TurnState::kChoosePromotion;
   Game().PromotionChoice = 5;
-  Scene().MouseX = 650;
-  Scene().MouseY = 600;
+  Scene().MouseX = 850;
+  Scene().MouseY = 300;
   const auto frame = Frame();
   const auto window = frame.SpritesOf("window_1");
   ASSERT_EQ(window.size(), 1u);
-  std::vector<testing::FilledRect> choices;
-  for (const auto& r : frame.rects) {
-    if (r.x == 630) choices.push_back(r);
-  }
-  ASSERT_EQ(choices.size(), 4u);
-  for (int k = 0; k < 4; ++k) {
-    SCOPED_TRACE(k);
-    const auto& r = choices[static_cast<std::size_t>(k)];
-    EXPECT_EQ(r.y, 281 + 100 * k);
-    EXPECT_EQ(r.width, 90);
-    EXPECT_EQ(r.height, 90);
-    EXPECT_GT(r.order, window[0].order);
-    EXPECT_EQ(r.colour, k == 3 ? 0xFFFEFEFEu : 0xFF111111u);
-    EXPECT_EQ(r.effect, k == 3 ? 1284u : 65796u);
-  }
+  const auto panel = frame.SpritesOf("window_4");
+  ASSERT_EQ(panel.size(), 1u);
+  EXPECT_GT(panel[0].order, window[0].order);
+  EXPECT_EQ(panel[0].x, kPromotionPanelLeft);
+  EXPECT_FALSE(frame.TextsEqual("Promote to").empty());
+  // The plates, queen first; the chosen one lit (its top half the lit gold).
   const auto pieces = frame.SpritesOf("piece_1");
   ASSERT_EQ(pieces.size(), 4u);
+  const char* names[] = {"Queen", "Rook", "Bishop", "Knight"};
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(pieces[static_cast<std::size_t>(k)].pattern, k + 1);  // the Blondes' N, B, R, Q
-    EXPECT_EQ(pieces[static_cast<std::size_t>(k)].y, 281 + 100 * k);
+    SCOPED_TRACE(k);
+    const int kind = 5 - k;
+    const int top = PromotionBoxTop(kind);
+    const auto plate = std::find_if(frame.rects.begin(), frame.rects.end(), [&](const auto& r) {
+      return r.x == kPromotionBoxLeft && r.y == top && r.width == kPromotionBoxWidth;
+    });
+    ASSERT_NE(plate, frame.rects.end());
+    EXPECT_GT(plate->order, panel[0].order);
+    EXPECT_EQ(plate->colour >> 24 == 0xFF, kind == 5) << "only the chosen plate is opaque gold";
+    EXPECT_EQ(pieces[static_cast<std::size_t>(k)].pattern, kind - 1);  // the Blondes' Q, R, B, N
+    EXPECT_EQ(pieces[static_cast<std::size_t>(k)].y, top + 16);
+    EXPECT_FALSE(frame.TextsEqual(names[k]).empty());
   }
+  // Nothing of it covers the board.
+  EXPECT_GT(kPromotionPanelLeft, 690);
   ASSERT_EQ(frame.sprites.back().image, "cursor");
-  EXPECT_EQ(frame.sprites.back().x, 650);
-  EXPECT_EQ(frame.sprites.back().y, 600);
+  EXPECT_EQ(frame.sprites.back().x, 850);
+  EXPECT_EQ(frame.sprites.back().y, 300);
 
   Board().SideToMove = -1;
-  EXPECT_EQ(Frame().SpritesOf("piece_1").at(0).pattern, 7);  // the Brunettes' knight
+  EXPECT_EQ(Frame().SpritesOf("piece_1").at(0).pattern, 10);  // the Brunettes' queen
 }
 
 TEST_F(SceneRenderTest, ThePromotionChooserShowsOnlyOnTheGameScreen) {
   const auto chooserBoxes = [](const testing::RecordedFrame& frame) {
-    return std::count_if(frame.rects.begin(), frame.rects.end(),
-                         [](const auto& r) { return r.x == 630 && r.width == 90; });
+    return std::count_if(frame.rects.begin(), frame.rects.end(), [](const auto& r) {
+      return r.x == kPromotionBoxLeft && r.width == kPromotionBoxWidth &&
+             r.height == kPromotionBoxHeight / 2 &&
+             (static_cast<int>(r.y) - PromotionBoxTop(5)) % 98 == 0;
+    });
   };
   GameWith({{"e1", 6}, {"g7", 1}, {"e8", -6}});
   PlayerMove(Sq("g7"), Sq("g8"));
@@ -492,32 +507,21 @@ TEST_F(SceneRenderTest, ThePromotionChooserShowsOnlyOnTheGameScreen) {
 TEST_F(SceneRenderTest, HelpTipsAndOptionLabelsReadAsWritten) {
   struct Case {
     void (*show)(vellara::Scene&);
-    const char* text;
+    std::string text;
     float x, y;
   };
-  const Case cases[] = {
-      {ShowHelp, "Black pieces at bottom", 130, 72},
-      {ShowHelp, "White pieces at bottom", 130, 132},
-      {ShowHelp, "Increase vellara pieces size", 130, 192},
-      {ShowHelp, "Decrease vellara pieces size", 130, 252},
-      {ShowHelp, "Hidden classic board", 130, 312},
-      {ShowHelp, "Show classic board", 130, 372},
-      {ShowHelp, "Increase classic board size", 130, 432},
-      {ShowHelp, "Decrease classic board size", 130, 492},
-      {ShowHelp, "Move back", 130, 552},
-      {ShowHelp, "Move forward", 130, 612},
-      {ShowHelp, "Back to Main Menu", 130, 672},
-      {ShowOptions, "Your Army", 60, 70},
-      {ShowOptions, "Difficulty", 60, 110},
-      {ShowOptions, "Time Limit", 60, 150},
-      {ShowOptions, "Vellara Mode", 60, 190},
-      {ShowOptions, "Background", 60, 230},
-      {ShowOptions, "Classic Board", 60, 270},
-      {ShowOptions, "Music", 60, 310},
-      {ShowOptions, "Sound Effects", 60, 350},
+  std::vector<Case> cases = {
+      {ShowOptions, "Your Army", 60, 70},     {ShowOptions, "Difficulty", 60, 110},
+      {ShowOptions, "Time Limit", 60, 150},   {ShowOptions, "Vellara Mode", 60, 190},
+      {ShowOptions, "Background", 60, 230},   {ShowOptions, "Classic Board", 60, 270},
+      {ShowOptions, "Music", 60, 310},        {ShowOptions, "Sound Effects", 60, 350},
       {ShowOptions, "Best Variant", 60, 390},
-      {ShowOptions, "Back to Menu", 60, 430},
   };
+  for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
+    cases.push_back({ShowHelp, std::string(kToolbarTips[static_cast<std::size_t>(k)]),
+                     static_cast<float>(kHelpTipX),
+                     static_cast<float>(kHelpRowTop + kHelpRowPitch * k + 12)});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     c.show(TheScene());
@@ -527,79 +531,116 @@ TEST_F(SceneRenderTest, HelpTipsAndOptionLabelsReadAsWritten) {
     }));
     BackToMenu(TheScene());
   }
+  // "Back to Menu" is a button of its own under the rows, its label centred on it.
+  ShowOptions(TheScene());
+  const auto back = Frame().TextsEqual("Back to Menu");
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(back.back().y, 429);
+  EXPECT_GT(back.back().x, 100);
 }
 
 TEST_F(SceneRenderTest, DialogWindowsAndTheirHoveredButtons) {
+  // The x at which a text of the test fonts stands centred in `width` pixels from `left`.
+  const auto centred = [](const std::string& text, int left, int width) {
+    return left + (width - static_cast<int>(text.size()) * testing::RecordingScene::kAdvance) / 2;
+  };
   AskQuit(TheScene());
   Scene().OverlayHover = 2;
   auto frame = Frame();
   ASSERT_EQ(frame.SpritesOf("window_1").size(), 1u);
   EXPECT_EQ(frame.SpritesOf("window_1")[0].x, 287);
-  EXPECT_TRUE(HasShadowedText(frame, "Are you sure you want to quit?", 2, 376, 348, 0xFF000000u,
-                              0xFFFFFFFFu));
-  EXPECT_TRUE(HasShadowedText(frame, " Cancel", 2, 416, 400, 0xFF000000u, 0xFFF3BF00u));
-  EXPECT_TRUE(HasShadowedText(frame, " Quit", 2, 516, 400, 0xFF000000u, 0xFFFFFFFFu));
-  ASSERT_EQ(frame.rects.size(), 2u);
-  EXPECT_EQ(frame.rects[0].x, 413);
-  EXPECT_EQ(frame.rects[0].colour, 0xFF151515u);
-  EXPECT_EQ(frame.rects[1].x, 513);
-  EXPECT_EQ(frame.rects[1].colour, 0xFFFFFFFFu);
-  EXPECT_EQ(frame.rects[1].effect, 65796u);
+  // The question in the window's middle, the buttons' labels in theirs.
+  const std::string question = "Are you sure you want to quit?";
+  EXPECT_TRUE(HasShadowedText(frame, question, 2, centred(question, 287, 452), 348, kStyleShadow,
+                              kStyleCream));
+  EXPECT_TRUE(HasShadowedText(frame, " Cancel", 2, centred(" Cancel", 413, 98), 400, kStyleShadow,
+                              kStyleCream));
+  const auto quit = frame.TextsEqual(" Quit");
+  ASSERT_EQ(quit.size(), 1u);  // on the lit plate: ink, no shadow
+  EXPECT_EQ(quit[0].top, kStyleInk);
+  EXPECT_EQ(quit[0].x, centred(" Quit", 513, 98));
+  // Each button a plate at its hit area; the hovered one lit (opaque gold), the other walnut.
+  for (const int left : {413, 513}) {
+    const auto plate = std::find_if(frame.rects.begin(), frame.rects.end(), [&](const auto& r) {
+      return r.x == left && r.y == 397 && r.width == 98;
+    });
+    ASSERT_NE(plate, frame.rects.end()) << left;
+    EXPECT_EQ(plate->colour >> 24 == 0xFF, left == 513) << left;
+  }
 
   StartGame(TheScene());
   Scene().overlayKind = OverlayKind::ContinueWindow;
   Scene().OverlayHover = 0;
   frame = Frame();
+  const std::string title = "Please select to continue";
   EXPECT_TRUE(
-      HasShadowedText(frame, "Please select to continue", 2, 407, 348, 0xFF000000u, 0xFFFFFFFFu));
-  EXPECT_TRUE(HasShadowedText(frame, " Rematch", 2, 467, 400, 0xFF000000u, 0xFFF3BF00u));
-  EXPECT_TRUE(HasShadowedText(frame, " Menu", 2, 567, 400, 0xFF000000u, 0xFFF3BF00u));
+      HasShadowedText(frame, title, 2, centred(title, 287, 452), 348, kStyleShadow, kStyleCream));
+  EXPECT_TRUE(HasShadowedText(frame, " Rematch", 2, centred(" Rematch", 464, 98), 400, kStyleShadow,
+                              kStyleCream));
+  EXPECT_TRUE(HasShadowedText(frame, " Menu", 2, centred(" Menu", 564, 98), 400, kStyleShadow,
+                              kStyleCream));
 }
 
 TEST_F(SceneRenderTest, OptionsWindowLabelsAndValues) {
   ShowOptions(TheScene());
   Scene().OverlayHover = 3;
   const auto frame = Frame();
-  ASSERT_FALSE(frame.rects.empty());
-  EXPECT_EQ(frame.rects[0].x, 45);
-  EXPECT_EQ(frame.rects[0].height, 420);
-  // Row 1, not hovered: white under-shadow, dark label, its value.
-  EXPECT_EQ(frame.TextsEqual("Your Army").size(), 2u);
-  EXPECT_TRUE(HasShadowedText(frame, "Your Army", 2, 60, 70, 0xFFFFFFFFu, 0xFF223322u));
-  EXPECT_TRUE(HasShadowedText(frame, "Blondes", 2, 230, 70, 0xFF888888u, 0xFFFFFFFFu));
-  // Row 3 hovered: drawn three times, the last in white.
-  const auto hovered = frame.TextsEqual("Time Limit");
-  ASSERT_GE(hovered.size(), 3u);
-  EXPECT_EQ(hovered.back().x, 60);
-  EXPECT_EQ(hovered.back().y, 150);
-  EXPECT_EQ(hovered.back().top, 0xFFFFFFFFu);
-  EXPECT_TRUE(HasShadowedText(frame, "3 sec/move", 2, 230, 150, 0xFF888888u, 0xFFFFFFFFu));
-  // Row 10 has no value.
-  EXPECT_TRUE(HasShadowedText(frame, "Back to Menu", 2, 60, 430, 0xFF000000u, 0xFFF3BF00u));
+  // The rows on their panel (or its plate when the art is missing), drawn first.
+  const auto panel = frame.SpritesOf("window_3");
+  ASSERT_EQ(panel.size(), 1u);
+  EXPECT_EQ(panel[0].x, kOptionsPanelLeft);
+  EXPECT_LT(panel[0].order, frame.TextsEqual("Your Army")[0].order);
+  // Row 1, not hovered: the label in cream, its value in gold, both over a shadow.
+  EXPECT_TRUE(HasShadowedText(frame, "Your Army", 2, 60, 70, kStyleShadow, kStyleCream));
+  EXPECT_TRUE(HasShadowedText(frame, "Blondes", 2, 230, 70, kStyleShadow, kStyleGold));
+  // Row 3 hovered: a lit plate behind it, label and value in ink.
+  // ("Time Limit" is also row 2's value.)
+  auto hovered = frame.TextsEqual("Time Limit");
+  std::erase_if(hovered, [](const auto& run) { return run.x != 60; });
+  ASSERT_EQ(hovered.size(), 1u);
+  EXPECT_EQ(hovered[0].x, 60);
+  EXPECT_EQ(hovered[0].y, 150);
+  EXPECT_EQ(hovered[0].top, kStyleInk);
+  EXPECT_EQ(frame.TextsEqual("3 sec/move").at(0).top, kStyleInk);
+  const auto plate = std::find_if(frame.rects.begin(), frame.rects.end(),
+                                  [](const auto& r) { return r.y == 146 && r.width == 304; });
+  ASSERT_NE(plate, frame.rects.end());
+  EXPECT_LT(plate->order, hovered[0].order);
 }
 
 TEST_F(SceneRenderTest, HelpAndCreditsScreens) {
   ShowHelp(TheScene());
   auto frame = Frame();
   EXPECT_EQ(frame.sprites.front().pattern, 1);
+  // The legend and the keys on a calm panel, nothing of them over the background.
+  const auto panel = frame.SpritesOf("window_5");
+  ASSERT_EQ(panel.size(), 1u);
   const auto buttons = frame.SpritesOf("button");
   ASSERT_EQ(buttons.size(), 12u);
-  EXPECT_EQ(buttons[10].pattern, 10);
-  EXPECT_EQ(buttons[10].x, 62);
-  EXPECT_EQ(buttons[10].y, 662);
-  EXPECT_EQ(buttons[11].pattern, 11);
-  EXPECT_EQ(buttons[11].y, 722);
-  EXPECT_TRUE(HasShadowedText(frame, "Back to Main Menu", 2, 130, 672, 0xFF000000u, 0xFFDEDEDEu));
-  EXPECT_TRUE(HasShadowedText(frame, "Moves of the game", 2, 130, 732, 0xFF000000u, 0xFFDEDEDEu));
-  EXPECT_TRUE(HasShadowedText(frame, "Back to Menu", 2, 885, 726, 0xFF000000u, 0xFFF3BF00u));
+  for (int k = 0; k < 12; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(buttons[static_cast<std::size_t>(k)].pattern, k);
+    EXPECT_EQ(buttons[static_cast<std::size_t>(k)].x, kHelpIconX);
+    EXPECT_EQ(buttons[static_cast<std::size_t>(k)].y, kHelpRowTop + kHelpRowPitch * k);
+    EXPECT_GT(buttons[static_cast<std::size_t>(k)].order, panel[0].order);
+  }
+  EXPECT_LE(kHelpRowTop + kHelpRowPitch * 11 + 44, kHelpPanelTop + kHelpPanelHeight - 16);
+  EXPECT_TRUE(HasShadowedText(frame, "Moves of the game", 2, kHelpTipX,
+                              kHelpRowTop + kHelpRowPitch * 11 + 12, kStyleShadow, kStyleCream));
+  EXPECT_TRUE(
+      HasShadowedText(frame, "Esc", 2, kHelpKeyX, kHelpRowTop + 12, kStyleShadow, kStyleGold));
+  EXPECT_FALSE(frame.TextsEqual("Back to Menu").empty());
 
   ShowCredits(TheScene());
-  EXPECT_TRUE(Frame().texts.size() == 2);  // only "Back to Menu" before line 1 rises
-  Scene().CreditsScroll = {2, 5};
   frame = Frame();
-  // Line 1, a grey heading, at the bottom row: y = 24 x 34 - 30 - 5.
+  EXPECT_EQ(frame.SpritesOf("window_5").size(), 1u);
+  EXPECT_EQ(frame.TextsEqual("Back to Menu").size(), 2u);  // only it before line 1 rises
+  // Line 1 is seen once it has risen onto the panel: at y = 24 x 29 - 30 = 666.
+  Scene().CreditsScroll = {5, 5};
+  EXPECT_TRUE(Frame().TextsEqual("idea and programming:").empty());
+  Scene().CreditsScroll = {7, 0};
   EXPECT_TRUE(
-      HasShadowedText(frame, "idea and programming:", 2, 100, 781, 0xFF000000u, 0xFFAAAAAAu));
+      HasShadowedText(Frame(), "idea and programming:", 2, 100, 666, kStyleShadow, kStyleGold));
 }
 
 TEST_F(SceneRenderTest, MissingImagesPatternsAndFontsAreSkipped) {

@@ -23,7 +23,10 @@ class TurnTest : public testing::SceneTest {
     audio.Clear();
   }
   // The promotion box of kind 2..5, by its centre.
-  static Point Box(int kind) { return {675, 326 + 100 * (kind - 2)}; }
+  static Point Box(int kind) {
+    return {kPromotionBoxLeft + kPromotionBoxWidth / 2,
+            PromotionBoxTop(kind) + kPromotionBoxHeight / 2};
+  }
 };
 
 TEST_F(TurnTest, SelectionRules) {
@@ -187,7 +190,7 @@ TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
   Seconds(4);
   EXPECT_EQ(Board().MoveSeconds, moveSeconds + 4);
   // Edges of the boxes and the board do not choose.
-  for (Point p : {Point{630, 326}, Point{720, 326}, Point{675, 281}, Point{675, 371},
+  for (Point p : {Point{718, 308}, Point{982, 308}, Point{850, 262}, Point{850, 354},
                   SquareCentre(Sq("c3"))}) {
     Click(p);
     EXPECT_EQ(Game().turnState, TurnState::kChoosePromotion);
@@ -205,8 +208,10 @@ TEST_F(TurnTest, PlayerPromotionWaitsForTheChoice) {
 
 TEST_F(TurnTest, PromotionHoverBoxes) {
   const std::pair<Point, int> cases[] = {
-      {{675, 326}, 2}, {{675, 426}, 3}, {{675, 526}, 4}, {{675, 626}, 5}, {{631, 282}, 2},
-      {{719, 670}, 5}, {{630, 326}, 0}, {{675, 371}, 0}, {{675, 381}, 0}, {{675, 671}, 0}};
+      // The queen first, then rook, bishop and knight; strict bounds, gaps between.
+      {{850, 308}, 5}, {{850, 406}, 4}, {{850, 504}, 3}, {{850, 602}, 2},
+      {{719, 263}, 5}, {{981, 647}, 2}, {{718, 308}, 0}, {{982, 308}, 0},
+      {{850, 262}, 0}, {{850, 354}, 0}, {{850, 357}, 0}, {{850, 648}, 0}};
   for (const auto& [p, kind] : cases) {
     PromotionHover(TheScene(), p.x, p.y);
     EXPECT_EQ(Game().PromotionChoice, kind) << p.x << "," << p.y;

@@ -8,6 +8,7 @@
 
 #include "engine/ladder.h"
 #include "game/settings.h"
+#include "ui/render/interface_style.h"
 
 namespace vellara {
 namespace {
@@ -80,11 +81,11 @@ TEST(TextsTest, CreditsGroupsAndColours) {
   EXPECT_EQ(CreditsLineAt(1).text, "idea and programming:");
   EXPECT_EQ(CreditsLineAt(2).text, " ");
   EXPECT_EQ(CreditsLineAt(41).text, "special thanks:");
-  // The twelve grey lines, every fifth from line 1; all others are white.
+  // The twelve headings in gold, every fifth from line 1; all others in cream.
   const std::set<int> grey = {1, 6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56};
   for (int line = 1; line <= 80; ++line) {
     const CreditsLine c = CreditsLineAt(line);
-    EXPECT_EQ(c.colour, grey.contains(line) ? 0xFFAAAAAAu : 0xFFFFFFFFu) << line;
+    EXPECT_EQ(c.colour, grey.contains(line) ? kStyleGold : kStyleCream) << line;
     const int within = (line - 1) % 5;
     if (line <= 45 && within == 2) {
       EXPECT_EQ(c.text.substr(0, 5), "     ");

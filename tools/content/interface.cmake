@@ -1,6 +1,6 @@
 # Fonts and interface images, rasterised and drawn by the Python tools beside this file:
 #   archive records   font_menu, font_small, font_text, font_variant (fonts 0..3, in that
-#                     order), timer, button, window_1, window_2, cursor
+#                     order), timer, button, window_1..window_5, cursor
 #   ${CMAKE_BINARY_DIR}/content/launcher_font.rec   the launcher's 8-point face (96 dpi):
 #                     white glyphs with alpha, in the font record format, not in the archive
 #   ${CMAKE_BINARY_DIR}/content/launcher_button.rec, launcher_box.rec   the looks of the
@@ -74,7 +74,7 @@ vellara_font(launcher_font ${launcher_face} 11 ${VELLARA_LAUNCHER_FONT})
 list(APPEND interface_outputs ${VELLARA_LAUNCHER_FONT})
 
 # Interface images, drawn by interface_art.py with the helpers of art.py.
-foreach(image timer button window_1 window_2 cursor)
+foreach(image timer button window_1 window_2 window_3 window_4 window_5 cursor)
   set(record ${VELLARA_INTERFACE_DIR}/${image}.rec)
   add_custom_command(
     OUTPUT ${record}

@@ -2,7 +2,7 @@
 pointer, in the painted wood-and-bronze look of the game's scenes.
 
 usage: interface_art.py NAME OUTPUT --pack VELLARA_PACK [--sheet PNG]
-NAME is one of: timer, button, window_1, window_2, cursor.
+NAME is one of: timer, button, window_1, window_2, window_3, window_4, window_5, cursor.
 
 The sheet is kept as a PNG (beside OUTPUT or at --sheet) and packed with
 "vellara-pack image" into an image record of 32-bit ARGB pixels.
@@ -366,6 +366,64 @@ def window_2():
     return layer.image(), (w, h), 1
 
 
+def wood_panel(width, height, seed, rule_y=None, page=None):
+    """A framed walnut panel in the look of the dialog window, drawn at its own size plus
+    the shadow: an optional ornament (a lozenge between two rules) at `rule_y` and an
+    optional recessed page `page` = (x0, y0, x1, y1)."""
+    w, h = width + WINDOW_SHADOW, height + WINDOW_SHADOW
+    layer = art.Layer(w, h)
+    body = art.rounded_rect(w, h, (0, 0, width, height), 12)
+    layer.shadow(body, (4, 5), 2.5, 0.55)
+    panel = art.rounded_rect(w, h, (7, 7, width - 7, height - 7), 8)
+    wood = art.wood(w, h, seed, WALNUT_LIGHT, WALNUT_DARK, 11.0)
+    vignette = np.clip(1.0 - ((np.arange(h)[:, None] - h / 2) / (h * 0.9)) ** 2
+                       - ((np.arange(w)[None, :] - w / 2) / (w * 0.9)) ** 2, 0, 1)
+    layer.paint(wood * (0.62 + 0.2 * vignette)[..., None], panel)
+    inner_shadow(layer, panel, 3.0, 0.6)
+    bronze_frame(layer, (0, 0, width, height), (7, 7, width - 7, height - 7), seed + 1, 12, 8)
+    line = np.clip(art.rounded_rect(w, h, (15, 15, width - 15, height - 15), 5)
+                   - art.rounded_rect(w, h, (16, 16, width - 16, height - 16), 4), 0, 1)
+    layer.paint(BRONZE, line, 0.55)
+    if rule_y is not None:
+        cx, cy = width / 2, rule_y
+        reach = min(120, width / 2 - 30)
+        rules = art.mask(w, h, lambda d, s: (
+            d.rectangle(((cx - reach) * s, (cy - 0.6) * s, (cx - 14) * s, (cy + 0.6) * s),
+                        fill=255),
+            d.rectangle(((cx + 14) * s, (cy - 0.6) * s, (cx + reach) * s, (cy + 0.6) * s),
+                        fill=255)))
+        lozenge = art.polygon(w, h, [(cx, cy - 7), (cx + 9, cy), (cx, cy + 7), (cx - 9, cy)])
+        ornament = np.clip(rules + lozenge, 0, 1)
+        layer.shadow(ornament, (1, 1), 0.8, 0.7)
+        layer.paint(art.shade(art.metal(h, w, seed + 2, BRONZE), art.relief(ornament, 1.0, 1.2)),
+                    ornament)
+    if page is not None:
+        x0, y0, x1, y1 = page
+        inset = art.rounded_rect(w, h, page, 5)
+        layer.paint((0.0, 0.0, 0.0), inset, 0.38)
+        inner_shadow(layer, inset, 2.0, 0.55)
+        lip = np.clip(art.rounded_rect(w, h, (x0 - 1, y0 - 1, x1 + 1, y1 + 1), 6) - inset, 0, 1)
+        layer.paint(BRONZE, lip, 0.45)
+    return layer.image(), (w, h), 1
+
+
+def window_3():
+    """The options panel drawn at (36, 46), behind the rows at x 60..352, y 70..430."""
+    return wood_panel(344, 440, 320)
+
+
+def window_4():
+    """The promotion chooser drawn at (700, 196): its title near y 16 of the panel, the
+    ornament under it, and the four choices on a recessed page in y 64..460."""
+    return wood_panel(300, 480, 330, rule_y=50, page=(18, 62, 282, 462))
+
+
+def window_5():
+    """The help and credits panel drawn at (24, 24), over the whole screen but the "Back to
+    Menu" button's corner."""
+    return wood_panel(976, 688, 340)
+
+
 def cursor():
     """An arrow pointer whose tip is the top-left pixel."""
     w, h = 24, 30
@@ -387,7 +445,7 @@ def cursor():
 
 
 MAKERS = {"timer": timer, "button": buttons, "window_1": window_1, "window_2": window_2,
-          "cursor": cursor}
+          "window_3": window_3, "window_4": window_4, "window_5": window_5, "cursor": cursor}
 
 
 def main():

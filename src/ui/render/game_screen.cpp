@@ -9,6 +9,7 @@
 #include "gfx/gfx_canvas.h"
 #include "ui/render/classic_board.h"
 #include "ui/render/figure_board.h"
+#include "ui/render/interface_style.h"
 #include "ui/render/move_card.h"
 #include "ui/render/render_context.h"
 #include "ui/render/screen_layers.h"
@@ -31,13 +32,19 @@ void DrawClocks(const RenderContext& r) {
   r.ShadowText(2, ClockText(board.BrunettesSeconds), 900, 726, kShadowGrey, 0xFFFEFEFEu);
 }
 
+// The sliding piece's light: a fifth of its own colours added.
+constexpr std::uint32_t kSlideLight = 0x33FFFFFFu;
+
 void DrawSlidingPiece(const RenderContext& r) {
   const GameState& game = r.Game().Turn();
   if (!game.SlideRunning || game.ArrivalPiece == 0) return;
   const FigurePlacement place =
       PlaceFigure(game.ArrivalPiece, r.View().slide.SlidePixel, r.View().FigureScale);
+  // Drawn as it stands, then a faint added light over it: a piece in motion, not a flash.
   r.PatternScaled("vellara_piece_2", PiecePattern(game.ArrivalPiece), place.topLeft.x,
-                  place.topLeft.y, place.scale, kEffectAdd);
+                  place.topLeft.y, place.scale, kEffectBlend);
+  r.PatternTinted("vellara_piece_2", PiecePattern(game.ArrivalPiece), place.topLeft.x,
+                  place.topLeft.y, place.scale, kSlideLight, kEffectAdd);
 }
 
 void DrawPortrait(const RenderContext& r) {
@@ -50,11 +57,8 @@ void DrawPortrait(const RenderContext& r) {
                   632 - RoundHalfEven(anchor.y * 3.33), r.View().PortraitZoom, kEffectBlend);
   r.PatternScaled("piece_1", pattern, 631, 11, 1.0, picked < 0 ? kEffectAdd : kEffectDarken);
   r.PatternScaled("piece_1", pattern, 630, 10, 1.0, kEffectBlend);
-  if (picked > 0) {
-    r.ShadowText(2, PieceName(picked), 730, 18, 0xFF000000u, 0xFFDEDEDEu);
-  } else {
-    r.ShadowText(2, PieceName(picked), 730, 18, 0xFFDEDEDEu, 0xFF222222u);
-  }
+  // The name on its plate: a white piece's in cream, a black piece's in gold.
+  DrawTextOnPlate(r, 2, PieceName(picked), 730, 18, picked > 0 ? kStyleCream : kStyleGold);
 }
 
 void DrawToolbar(const RenderContext& r) {
@@ -87,10 +91,10 @@ void DrawGameScreen(const RenderContext& r) {
   if (settings.Background == 2) r.Pattern("ground", 3, 0, 0, kEffectCopy);
   DrawClocks(r);
   if (r.SceneShown().Notice().Shown()) {
-    r.ShadowText(2, r.SceneShown().Notice().Text(), 17, 726, kShadowGrey,
-                 r.SceneShown().Notice().Colour());
+    DrawTextOnPlate(r, 2, r.SceneShown().Notice().Text(), 17, 726,
+                    r.SceneShown().Notice().Colour());
   } else {
-    r.ShadowText(2, StatusText(r.Game()), 17, 726, kShadowGrey, 0xFF00FFFFu);
+    DrawTextOnPlate(r, 2, StatusText(r.Game()), 17, 726, kStyleGold);
   }
   DrawFigureBoard(r);
   DrawSlidingPiece(r);
@@ -98,8 +102,8 @@ void DrawGameScreen(const RenderContext& r) {
   DrawMoveCard(r);
   if (settings.ClassicBoard > 1) DrawClassicBoard(r);
   if (settings.BestVariant == 1) {
-    r.ShadowText(3, std::string(kBestVariantPrefix) + r.Game().VariantText(), 17, 688, kShadowGrey,
-                 0xFFFFFFFFu);
+    DrawTextOnPlate(r, 3, std::string(kBestVariantPrefix) + r.Game().VariantText(), 17, 688,
+                    kStyleCream);
   }
   DrawToolbar(r);
 }
