@@ -13,10 +13,11 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 }
 // The plain panels drawn when the looks are missing: walnut, bronze and ivory.
 constexpr std::uint32_t kWalnut = Rgb(74, 45, 24);
-constexpr std::uint32_t kWalnutLit = Rgb(120, 78, 40);
 constexpr std::uint32_t kWalnutDark = Rgb(40, 22, 12);
+constexpr std::uint32_t kGoldLit = Rgb(238, 194, 108);
+constexpr std::uint32_t kGoldPressed = Rgb(198, 142, 62);
 constexpr std::uint32_t kBronze = Rgb(204, 153, 76);
-constexpr std::uint32_t kBronzeLit = Rgb(255, 220, 140);
+constexpr std::uint32_t kBronzeLit = Rgb(255, 230, 168);
 constexpr std::uint32_t kIvory = Rgb(247, 235, 204);
 constexpr int kBoxSide = 13;
 // The box's caption, from the control's left: after the box and a gap.
@@ -50,9 +51,13 @@ void Plot(PixelFrame& frame, int x, int y, std::uint32_t colour) {
 }
 
 void Caption(const LauncherFont& font, PixelFrame& frame, int x, int y, const char* text,
-             std::uint32_t colour) {
+             bool lit) {
+  if (lit) {
+    font.Draw(frame, x, y, text, kCaptionInk);
+    return;
+  }
   font.Draw(frame, x + 1, y + 1, text, kCaptionShadow);
-  font.Draw(frame, x, y, text, colour);
+  font.Draw(frame, x, y, text, kCaptionCream);
 }
 
 void DrawLook(const LauncherSprites& sprites, const LauncherRect& control, int pattern,
@@ -72,13 +77,12 @@ void StartButton(const Launcher& launcher, const LauncherFont& font, const Launc
     if (focus) DrawLook(looks, r, kButtonFocus, frame);
   } else {
     Frame(frame, r.left, r.top, r.width, r.height, hover || down ? kBronzeLit : kBronze,
-          down ? kWalnutDark : (hover ? kWalnutLit : kWalnut));
+          down ? kGoldPressed : (hover ? kGoldLit : kWalnut));
     if (focus) Outline(frame, r.left + 3, r.top + 3, r.width - 6, r.height - 6, kBronze);
   }
   const int shift = down ? 1 : 0;
   Caption(font, frame, r.left + (r.width - font.TextWidth(kStartCaption)) / 2 + shift,
-          r.top + (r.height - font.Height()) / 2 + shift, kStartCaption,
-          hover && !down ? kCaptionGold : kCaptionCream);
+          r.top + (r.height - font.Height()) / 2 + shift, kStartCaption, hover || down);
 }
 
 void FullScreenBox(const Launcher& launcher, const LauncherFont& font, const LauncherSprites& looks,
@@ -93,10 +97,10 @@ void FullScreenBox(const Launcher& launcher, const LauncherFont& font, const Lau
     if (focus) DrawLook(looks, r, kBoxFocus, frame);
   } else {
     Frame(frame, r.left, r.top, r.width, r.height, hover ? kBronzeLit : kBronze,
-          hover ? kWalnutLit : kWalnut);
+          pressed ? kGoldPressed : (hover ? kGoldLit : kWalnut));
     if (focus) Outline(frame, r.left - 2, r.top - 2, r.width + 4, r.height + 4, kBronze);
     const int bx = r.left + 2, by = r.top + (r.height - kBoxSide) / 2;
-    Frame(frame, bx, by, kBoxSide, kBoxSide, kBronze, pressed ? kWalnutLit : kWalnutDark);
+    Frame(frame, bx, by, kBoxSide, kBoxSide, kBronze, kWalnutDark);
     if (ticked) {
       // A tick: down from the left, then up to the right, two pixels thick.
       for (int i = 0; i < 3; ++i) {
@@ -110,7 +114,7 @@ void FullScreenBox(const Launcher& launcher, const LauncherFont& font, const Lau
     }
   }
   Caption(font, frame, r.left + kBoxCaptionLeft, r.top + (r.height - font.Height()) / 2,
-          kFullScreenCaption, hover ? kCaptionGold : kCaptionCream);
+          kFullScreenCaption, hover);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // What the launcher shows: its picture, the start button in its normal, hover, pushed and
 // focused looks, and the full-screen box, empty or ticked, lit under the mouse, pressed
 // and focused, drawn into a 630 x 360 frame. The looks are the content build's wood and
-// bronze; without them the controls are plain panels in the same colours.
+// bronze, in the scene's style: a walnut plate with a cream caption, lit gold with an ink
+// caption under the mouse; without them the controls are plain panels in the same colours.
 #pragma once
 
 #include "app/launcher.h"
 #include "app/launcher_art.h"
 #include "app/launcher_font.h"
+#include "ui/render/interface_style.h"
 
 namespace vellara {
 
@@ -22,10 +24,11 @@ struct LauncherLooks {
   LauncherSprites box;
 };
 
-// Captions: warm cream, gold under the mouse, over a dark shadow (0x00BBGGRR).
-inline constexpr std::uint32_t kCaptionCream = 0xCCEBF7u;
-inline constexpr std::uint32_t kCaptionGold = 0xA0E8FFu;
-inline constexpr std::uint32_t kCaptionShadow = 0x060C14u;
+// Captions as the font tints them (0x00BBGGRR): cream over a dark shadow on a walnut
+// plate, ink on a lit one.
+inline constexpr std::uint32_t kCaptionCream = kStyleCream & 0xFFFFFFu;
+inline constexpr std::uint32_t kCaptionShadow = kStyleShadow & 0xFFFFFFu;
+inline constexpr std::uint32_t kCaptionInk = kStyleInk & 0xFFFFFFu;
 
 // Where a control's look is drawn: its pattern centred on the control's hit area, or the
 // hit area itself without a pattern.

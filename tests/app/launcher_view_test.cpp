@@ -218,7 +218,7 @@ TEST_F(LauncherView, EachStateDrawsItsLookOverTheHitArea) {
   }
 }
 
-TEST_F(LauncherView, CaptionsAreCreamOverTheirShadowGoldUnderTheMouse) {
+TEST_F(LauncherView, CaptionsAreCreamOverTheirShadowAndInkOnALitLook) {
   LoadLooks();
   const std::string caption = kStartCaption;
   ASSERT_EQ(font.TextWidth(caption), 6 * static_cast<int>(caption.size()));
@@ -234,18 +234,21 @@ TEST_F(LauncherView, CaptionsAreCreamOverTheirShadowGoldUnderTheMouse) {
 
   launcher.MouseMove(300, 225);
   const PixelFrame hover = Compose();
-  EXPECT_GT(PixelsOf(hover, text, Opaque(kCaptionGold)), 100);
+  EXPECT_GT(PixelsOf(hover, text, Opaque(kCaptionInk)), 100);
   EXPECT_EQ(PixelsOf(hover, text, Opaque(kCaptionCream)), 0);
+  EXPECT_EQ(PixelsOf(hover, text, Opaque(kCaptionShadow)), 0);
 
-  // Pushed, the caption moves one pixel down and right, back in cream.
+  // Pushed, the ink caption moves one pixel down and right.
   launcher.MouseDown(300, 225);
   const PixelFrame pushed = Compose();
   const LauncherRect moved{text.left + 1, text.top + 1, text.width, text.height};
-  EXPECT_EQ(PixelsOf(pushed, moved, Opaque(kCaptionCream)),
+  EXPECT_EQ(PixelsOf(pushed, moved, Opaque(kCaptionInk)),
             PixelsOf(normal, text, Opaque(kCaptionCream)));
 
   launcher.MouseMove(305, 320);
-  EXPECT_GT(PixelsOf(Compose(), boxText, Opaque(kCaptionGold)), 100);
+  const PixelFrame boxHover = Compose();
+  EXPECT_GT(PixelsOf(boxHover, boxText, Opaque(kCaptionInk)), 100);
+  EXPECT_EQ(PixelsOf(boxHover, boxText, Opaque(kCaptionCream)), 0);
 }
 
 TEST_F(LauncherView, WithoutLooksTheControlsArePlainPanelsThatStillShowTheirStates) {

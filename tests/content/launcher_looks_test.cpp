@@ -3,6 +3,7 @@
 // a figure of the picture (from the figures' places that the picture's build lists).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -75,7 +76,8 @@ TEST_F(LauncherLooksBuilt, EveryStateIsThereAndCoversItsHitArea) {
 
 TEST_F(LauncherLooksBuilt, CaptionsStandOutFromTheLooksBehindThem) {
   // The band the captions are written in: the middle rows of each control, from the
-  // caption's left. Its mean against the caption's colour, by the usual contrast ratio.
+  // caption's left. Its mean luminance against the caption's, by the usual contrast ratio
+  // (light on dark or dark on light).
   struct Band {
     const char* name;
     const LauncherSprites* sprites;
@@ -87,11 +89,11 @@ TEST_F(LauncherLooksBuilt, CaptionsStandOutFromTheLooksBehindThem) {
   const Band bands[] = {
       {"button", &looks.button, kStartButton, kButtonNormal, 40, kCaptionCream},
       {"button, focused", &looks.button, kStartButton, kButtonFocus, 40, kCaptionCream},
-      {"button under the mouse", &looks.button, kStartButton, kButtonHover, 40, kCaptionGold},
-      {"button pushed", &looks.button, kStartButton, kButtonPushed, 40, kCaptionCream},
+      {"button under the mouse", &looks.button, kStartButton, kButtonHover, 40, kCaptionInk},
+      {"button pushed", &looks.button, kStartButton, kButtonPushed, 40, kCaptionInk},
       {"box", &looks.box, kFullScreenBox, kBoxEmpty, 18, kCaptionCream},
-      {"box under the mouse", &looks.box, kFullScreenBox, kBoxHover, 18, kCaptionGold},
-      {"box pressed", &looks.box, kFullScreenBox, kBoxPressed, 18, kCaptionGold},
+      {"box under the mouse", &looks.box, kFullScreenBox, kBoxHover, 18, kCaptionInk},
+      {"box pressed", &looks.box, kFullScreenBox, kBoxPressed, 18, kCaptionInk},
   };
   for (const Band& band : bands) {
     PixelFrame frame{kLauncherWidth, kLauncherHeight,
@@ -109,7 +111,8 @@ TEST_F(LauncherLooksBuilt, CaptionsStandOutFromTheLooksBehindThem) {
         ++n;
       }
     }
-    const double ratio = (Luminance(band.caption) + 0.05) / (sum / n + 0.05);
+    const double caption = Luminance(band.caption), behind = sum / n;
+    const double ratio = (std::max(caption, behind) + 0.05) / (std::min(caption, behind) + 0.05);
     EXPECT_GE(ratio, 4.5) << band.name;
   }
 }

@@ -1,6 +1,8 @@
 """Draws the launcher's two controls in the wood-and-bronze look of the game's windows:
 the start button and the full-screen box, each look a pattern of one image record that the
-launcher blits in software over its picture. The program writes the captions itself.
+launcher blits in software over its picture. As the scene's buttons and rows, a control is
+a dark walnut plate in a bronze frame (its caption cream) that lights up as a warm gold
+plate under the mouse (its caption ink). The program writes the captions itself.
 
 usage: launcher_art.py NAME OUTPUT --pack VELLARA_PACK [--sheet PNG]
 NAME is one of:
@@ -31,10 +33,21 @@ BOX_W, BOX_H = 137, 17
 # The box's square, from the control's top-left.
 WELL = (2, 2, 15, 15)
 GOLD = (1.0, 0.86, 0.52)
+# The lit plate: the gold of the scene's hovered buttons, a bright rim.
+LIT_TOP = (0.93, 0.76, 0.42)
+LIT = (0.78, 0.56, 0.24)
+LIT_PRESSED = (0.86, 0.66, 0.32)
+RIM_LIT = (1.0, 0.90, 0.66)
 
 
 def lit(colour, factor):
     return tuple(min(1.0, c * factor) for c in colour)
+
+
+def gold_plate(w, h, seed, top, bottom):
+    """Gold lit from within: a gradient with the faintest grain of the wood under it."""
+    grain = art.wood(w, h, seed, (1.0, 1.0, 1.0), (0.86, 0.86, 0.86), 9.0)
+    return np.clip(art.gradient_y(h, w, top, bottom) * grain, 0, 1)
 
 
 def glow(layer, shape, colour, radius, opacity):
@@ -55,23 +68,20 @@ def button_look(state):
         glow(layer, body, GOLD, 1.6, 0.55)
     elif state == "normal":
         layer.shadow(body, (1, 2), 1.2, 0.65)
-    brightness = {"normal": 1.0, "hover": 1.45, "pushed": 0.72}[state]
-    wood = art.wood(w, h, 500, lit(WALNUT_LIGHT, brightness), lit(WALNUT_DARK, brightness), 9.0)
-    # A rounded sheen: lighter above the middle, as the window's panel is.
-    t = np.linspace(0.0, 1.0, h)[:, None]
-    sheen = 1.12 - 0.30 * t if state != "pushed" else 0.88 + 0.18 * t
-    layer.paint(np.clip(wood * sheen[..., None], 0, 1), face)
-    if state == "hover":
-        # The lamp behind the wood: warm light gathered in the middle.
-        x = (np.arange(w)[None, :] - w / 2) / (w / 2)
-        y = (np.arange(h)[:, None] - h / 2) / (h / 2)
-        light = np.clip(1.0 - x ** 2 * 0.8 - y ** 2 * 0.5, 0, 1)
-        layer.paint(GOLD, face * light, 0.22)
-    if state == "pushed":
+    if state == "normal":
+        wood = art.wood(w, h, 500, WALNUT_LIGHT, WALNUT_DARK, 9.0)
+        # A rounded sheen: lighter above the middle, as the window's panel is.
+        sheen = 1.12 - 0.30 * np.linspace(0.0, 1.0, h)[:, None]
+        layer.paint(np.clip(wood * sheen[..., None], 0, 1), face)
+    elif state == "hover":
+        layer.paint(gold_plate(w, h, 500, LIT_TOP, LIT), face)
+    else:
+        # Pressed in: the light deeper, shaded from the top-left.
+        layer.paint(gold_plate(w, h, 500, LIT_PRESSED, LIT), face)
         inner_shadow(layer, face, 1.5, 0.75)
     ring = bronze_frame(layer, outer, inner, 501, 6, 4)
     if state == "hover":
-        layer.paint((1.0, 0.93, 0.70), ring, 0.30)
+        layer.paint(RIM_LIT, ring, 0.45)
     elif state == "pushed":
         layer.paint(BRONZE_DARK, ring, 0.35)
     return layer.image()
@@ -112,18 +122,20 @@ def box_look(state, ticked):
         glow(layer, plaque, GOLD, 1.4, 0.45)
     else:
         layer.shadow(plaque, (1, 1), 1.0, 0.6)
-    brightness = 1.3 if state == "hover" else 1.0
-    wood = art.wood(w, h, 510, lit(WALNUT_LIGHT, brightness), lit(WALNUT_DARK, brightness), 7.0)
-    layer.paint(wood, plaque)
+    if state == "normal":
+        layer.paint(art.wood(w, h, 510, WALNUT_LIGHT, WALNUT_DARK, 7.0), plaque)
+    else:
+        top = LIT_TOP if state == "hover" else LIT_PRESSED
+        layer.paint(gold_plate(w, h, 510, top, LIT), plaque)
     trim = np.clip(plaque - art.rounded_rect(w, h, (m + 1.2, m + 1.2, m + BOX_W - 1.2,
                                                     m + BOX_H - 1.2), 3), 0, 1)
-    layer.paint(art.shade(art.metal(h, w, 511, BRONZE), art.relief(trim, 0.8, 1.2)), trim,
-                1.0 if state == "hover" else 0.8)
+    layer.paint(art.shade(art.metal(h, w, 511, RIM_LIT if state == "hover" else BRONZE),
+                          art.relief(trim, 0.8, 1.2)), trim, 1.0 if state == "hover" else 0.8)
     # The box itself: a small well of dark glass in a bronze rim.
     x0, y0, x1, y1 = (m + WELL[0], m + WELL[1], m + WELL[2], m + WELL[3])
     rim_outer = art.rounded_rect(w, h, (x0, y0, x1, y1), 2.5)
     well = art.rounded_rect(w, h, (x0 + 1.5, y0 + 1.5, x1 - 1.5, y1 - 1.5), 1.5)
-    glass = {"normal": GLASS, "hover": (0.30, 0.19, 0.08), "pressed": (0.02, 0.01, 0.0)}[state]
+    glass = {"normal": GLASS, "hover": (0.22, 0.13, 0.05), "pressed": (0.02, 0.01, 0.0)}[state]
     layer.paint(glass, well)
     inner_shadow(layer, well, 1.0, 0.7)
     rim = np.clip(rim_outer - well, 0, 1)
