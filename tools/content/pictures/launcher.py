@@ -33,10 +33,10 @@ def figure_boxes(mask_path):
 def main():
     if len(sys.argv) != 6:
         sys.exit(__doc__)
-    render, mask, font_path, output, figures = sys.argv[1:]
+    render, figure_mask, font_path, output, figures = sys.argv[1:]
     with open(figures, "w", encoding="ascii") as f:
         f.write("# left top right bottom of each figure in the launcher's picture\n")
-        for box in figure_boxes(mask):
+        for box in figure_boxes(figure_mask):
             f.write("%d %d %d %d\n" % box)
     im = Image.open(render).convert("RGB")
     w, h = im.size
