@@ -35,6 +35,9 @@ struct CreditsScrollPosition {
   int Offset = 0;  // 0..24
 };
 
+// Where the credits start: line 1 at the foot of their panel (y 666), rising from there.
+inline constexpr CreditsScrollPosition kCreditsStart = {7, 0};
+
 inline constexpr int kCarouselPieces = 12;
 inline constexpr double kInitialFigureScale = 0.59;
 inline constexpr int kInitialClassicBoardSize = 27;

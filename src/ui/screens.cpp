@@ -39,7 +39,8 @@ void ShowOptions(Scene& scene) {
 }
 
 void ShowCredits(Scene& scene) {
-  scene.View().CreditsScroll = {1, 0};
+  // Line 1 starts at the foot of the panel the credits rise over, not below it.
+  scene.View().CreditsScroll = kCreditsStart;
   Show(scene, ScreenMode::Credits, OverlayKind::BackToMenuButton);
   scene.Cues().PlayMusic(kMainTrack);
 }

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,10 @@
 #include "gfx/gfx_loader.h"
 #include "gfx/gfx_wiring.h"
 #include "platform/video/sdl_display.h"
+#include "recorded_frame.h"
 #include "scene_doubles.h"
 #include "synthetic_content.h"
+#include "ui/input.h"
 #include "ui/presentation.h"
 #include "ui/render/interface_style.h"
 #include "ui/scene_render.h"
@@ -330,6 +334,144 @@ TEST_P(SceneGlRenderTest, PromotionChooserOverTheContinueWindow) {
     } else {
       EXPECT_EQ(chooser.Differing(rookChosen, box), 0);
     }
+  }
+}
+
+// WCAG's relative luminance of a colour as the canvas and the frame hold it (red lowest).
+double Luminance(std::uint32_t colour) {
+  const auto channel = [](std::uint32_t byte) {
+    const double c = byte / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour & 0xFFu) + 0.7152 * channel((colour >> 8) & 0xFFu) +
+         0.0722 * channel((colour >> 16) & 0xFFu);
+}
+
+double ContrastRatio(double a, double b) {
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_P(SceneGlRenderTest, EveryTextStandsOutFromWhatIsBehindIt) {
+  if (synthetic_) GTEST_SKIP() << "the painted content makes the backgrounds";
+  testing::RecordingScene recording;
+  recording.AddSceneImages();
+  recording.AddFonts();
+  struct Screen {
+    const char* name;
+    std::function<void()> show;
+  };
+  const Screen screens[] = {
+      {"title, a menu entry hovered",
+       [&] {
+         BackToMenu(TheScene());
+         Scene().OverlayHover = 2;
+       }},
+      {"options, a row hovered",
+       [&] {
+         ShowOptions(TheScene());
+         Scene().OverlayHover = 3;
+       }},
+      {"quit, a button hovered",
+       [&] {
+         AskQuit(TheScene());
+         Scene().OverlayHover = 1;
+       }},
+      {"help", [&] { ShowHelp(TheScene()); }},
+      {"credits",
+       [&] {
+         ShowCredits(TheScene());
+         Scene().CreditsScroll = {30, 0};
+       }},
+      {"game, Fortress",
+       [&] {
+         GameWith({{"e1", 6}, {"e8", -6}, {"e2", 1}, {"d7", -1}, {"g1", 2}});
+         Settings().BestVariant = 1;
+         Settings().ClassicBoard = 2;
+         ClickSquare(Sq("g1"));
+         for (int i = 0; i < 200; ++i) AnimateScene(Scene());
+       }},
+      {"game, Town", [&] { Settings().Background = 2; }},
+      {"moves", [&] { FormKeyPress('m'); }},
+      {"promotion chooser",
+       [&] {
+         FormKeyPress(kEscapeKey);
+         StartGame(TheScene());
+         Game().turnState = TurnState::kChoosePromotion;
+         Game().PromotionChoice = 4;
+       }},
+      {"end of game",
+       [&] {
+         Game().turnState = TurnState::kGameOver;
+         Scene().overlayKind = OverlayKind::ContinueWindow;
+         Scene().continueShift = kEndWindowShift;
+         Scene().OverlayHover = 2;
+       }},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    screen.show();
+    const Pixels shown = Frame();
+    const testing::RecordedFrame frame = recording.Render(TheScene());
+    int checked = 0;
+    for (const testing::TextRun& run : frame.texts) {
+      if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+      // A shadow is the run of the same text one pixel up and left of it.
+      const bool shadow = std::any_of(frame.texts.begin(), frame.texts.end(), [&](const auto& t) {
+        return t.text == run.text && t.x == run.x - 1 && t.y == run.y - 1;
+      });
+      if (shadow) continue;
+      const GfxFont* font = fonts_.FontAt(run.font);
+      ASSERT_NE(font, nullptr);
+      int width = 0;
+      for (const unsigned char c : run.text) {
+        const int glyph = c - font->FirstLetter();
+        if (glyph >= 0 && glyph < font->GlyphCount()) width += font->Advance(glyph);
+        width += font->LetterSpacing();
+      }
+      const int left = std::max(0, static_cast<int>(run.x));
+      const int right = std::min(kW - 1, static_cast<int>(run.x) + width - 1);
+      const int height = font->Image() != nullptr ? font->Image()->VisibleHeight() : 30;
+      const auto isText = [&](std::uint32_t p) {
+        return Pixels::Distance(p, run.top) <= 40 || Pixels::Distance(p, run.bottom) <= 40;
+      };
+      // The rows the text's own colour reaches.
+      int top = kH, bottom = -1;
+      for (int y = std::max(0, static_cast<int>(run.y));
+           y < std::min(kH, static_cast<int>(run.y) + height); ++y) {
+        for (int x = left; x <= right; ++x) {
+          if (isText(shown.At(x, y))) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+          }
+        }
+      }
+      if (bottom < top) continue;  // off the screen or under something drawn later
+      // Behind the text: the pixels of its rows two pixels or more from its own colour (its
+      // smoothed edges and its shadow, one pixel down and right, aside), by their median.
+      const auto nearText = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+          for (int dx = -2; dx <= 2; ++dx) {
+            if (isText(shown.At(x + dx, y + dy))) return true;
+          }
+        }
+        return false;
+      };
+      std::vector<double> lights;
+      for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+          if (!nearText(x, y)) lights.push_back(Luminance(shown.At(x, y)));
+        }
+      }
+      if (lights.empty()) continue;
+      // The middle of them: a wood grain or a smoothed edge left over does not sway it.
+      std::nth_element(lights.begin(), lights.begin() + lights.size() / 2, lights.end());
+      const double light = lights[lights.size() / 2];
+      const double ratio = std::min(ContrastRatio(Luminance(run.top), light),
+                                    ContrastRatio(Luminance(run.bottom), light));
+      EXPECT_GE(ratio, 4.5) << "'" << run.text << "' at " << run.x << "," << run.y;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
   }
 }
 

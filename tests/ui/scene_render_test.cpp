@@ -631,16 +631,15 @@ TEST_F(SceneRenderTest, HelpAndCreditsScreens) {
       HasShadowedText(frame, "Esc", 2, kHelpKeyX, kHelpRowTop + 12, kStyleShadow, kStyleGold));
   EXPECT_FALSE(frame.TextsEqual("Back to Menu").empty());
 
+  // The credits start with line 1 at the panel's foot: y = 24 x 29 - 30 = 666; a line below
+  // the panel is not drawn.
   ShowCredits(TheScene());
   frame = Frame();
   EXPECT_EQ(frame.SpritesOf("window_5").size(), 1u);
-  EXPECT_EQ(frame.TextsEqual("Back to Menu").size(), 2u);  // only it before line 1 rises
-  // Line 1 is seen once it has risen onto the panel: at y = 24 x 29 - 30 = 666.
+  EXPECT_TRUE(
+      HasShadowedText(frame, "idea and programming:", 2, 100, 666, kStyleShadow, kStyleGold));
   Scene().CreditsScroll = {5, 5};
   EXPECT_TRUE(Frame().TextsEqual("idea and programming:").empty());
-  Scene().CreditsScroll = {7, 0};
-  EXPECT_TRUE(
-      HasShadowedText(Frame(), "idea and programming:", 2, 100, 666, kStyleShadow, kStyleGold));
 }
 
 TEST_F(SceneRenderTest, MissingImagesPatternsAndFontsAreSkipped) {

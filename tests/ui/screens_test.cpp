@@ -139,11 +139,11 @@ TEST_F(ScreensTest, HelpAndCreditsLeaveByEscOrTheirButton) {
 TEST_F(ScreensTest, ShowCreditsStartsFromTheFirstLine) {
   ShowCredits(TheScene());
   for (int i = 0; i < 600; ++i) AnimateScene(Scene());
-  EXPECT_GT(Scene().CreditsScroll.Line, 1);
+  EXPECT_GT(Scene().CreditsScroll.Line, kCreditsStart.Line);
   BackToMenu(TheScene());
   ShowCredits(TheScene());
-  EXPECT_EQ(Scene().CreditsScroll.Line, 1);
-  EXPECT_EQ(Scene().CreditsScroll.Offset, 0);
+  EXPECT_EQ(Scene().CreditsScroll.Line, kCreditsStart.Line);
+  EXPECT_EQ(Scene().CreditsScroll.Offset, kCreditsStart.Offset);
 }
 
 TEST_F(ScreensTest, PlayMusicStopsThePlayingTrackFirst) {

@@ -13,7 +13,7 @@ class RenderContext;
 
 // Colours as the canvas takes them: alpha, blue, green, red from the high byte down.
 inline constexpr std::uint32_t kStyleGold = 0xFF62C4ECu;       // the title's gold
-inline constexpr std::uint32_t kStyleGoldDeep = 0xFF2C86C0u;   // its shade, a gradient's foot
+inline constexpr std::uint32_t kStyleGoldDeep = 0xFF5AB4E4u;   // its shade, a gradient's foot
 inline constexpr std::uint32_t kStyleCream = 0xFFD2EAF6u;      // labels and values
 inline constexpr std::uint32_t kStyleShadow = 0xFF000000u;     // under every text
 inline constexpr std::uint32_t kStyleInk = 0xFF10243Au;        // text on a lit gold plate
