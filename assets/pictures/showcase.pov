@@ -1,6 +1,6 @@
 // A board with figures in play, lit low from the left in a dark room: the title screen
-// (Shot 1, figures to the right, room for the menu and the ring on the left), the
-// launcher picture (Shot 2) and the calm backdrop of help and credits (Shot 3).
+// (Shot 1, figures to the right, room for the menu and the ring on the left) and the calm
+// backdrop of help and credits (Shot 3). The launcher's picture has a scene of its own.
 #version 3.7;
 global_settings { assumed_gamma 1.0 max_trace_level 5 }
 #ifndef (Shot) #declare Shot = 1; #end
@@ -12,9 +12,6 @@ global_settings { assumed_gamma 1.0 max_trace_level 5 }
 #switch (Shot)
   #case (1)
     camera { location <13.5, 2.6, -9.5> look_at <5.6, 0.6, -3.4> angle 46 right x * 1024 / 768 }
-  #break
-  #case (2)
-    camera { location <12.5, 3.2, -11.0> look_at <4.2, 0.4, -3.6> angle 50 right x * 630 / 360 }
   #break
   #else
     camera { location <2, 5.5, -14> look_at <2.5, 0, -2> angle 40 right x * 1024 / 768 }

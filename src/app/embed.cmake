@@ -1,7 +1,8 @@
 # vellara_embed_program_files(): the step that writes the program's built-in files into
 # ${VELLARA_EMBEDDED_CPP}. Runs at the end of the top-level folder, when the content
 # targets exist; a file whose content target is not part of the build is embedded empty
-# (the launcher then shows a plain silver window, the scene window no icon).
+# (the launcher then shows a plain silver window with plain controls, the scene window no
+# icon).
 function(vellara_embed_program_files)
   set(content ${CMAKE_BINARY_DIR}/content)
   set(args)
@@ -15,17 +16,19 @@ function(vellara_embed_program_files)
     list(APPEND args launcher.jpg= icon.png=)
   endif()
   if(TARGET content_interface)
-    list(APPEND args launcher_font.rec=${content}/launcher_font.rec)
-    list(APPEND files ${content}/launcher_font.rec)
+    foreach(name launcher_font launcher_button launcher_box)
+      list(APPEND args ${name}.rec=${content}/${name}.rec)
+      list(APPEND files ${content}/${name}.rec)
+    endforeach()
     list(APPEND targets content_interface)
   else()
-    list(APPEND args launcher_font.rec=)
+    list(APPEND args launcher_font.rec= launcher_button.rec= launcher_box.rec=)
   endif()
   add_custom_command(
     OUTPUT ${VELLARA_EMBEDDED_CPP}
     COMMAND vellara-embed files ${VELLARA_EMBEDDED_CPP} ${args}
     DEPENDS vellara-embed ${files}
-    COMMENT "Embedding the launcher's picture and font and the program icon"
+    COMMENT "Embedding the launcher's picture, font and looks and the program icon"
     VERBATIM)
   add_custom_target(vellara_embedded_files DEPENDS ${VELLARA_EMBEDDED_CPP})
   if(targets)

@@ -3,6 +3,7 @@
 namespace vellara {
 
 namespace {
+constexpr char kTab = 9;
 constexpr char kEnter = 13;
 constexpr char kEscape = 27;
 }  // namespace
@@ -27,6 +28,7 @@ void Launcher::MouseMove(int x, int y) {
 void Launcher::MouseDown(int x, int y) {
   MouseMove(x, y);
   pressed_ = hover_;
+  if (pressed_ != LauncherControl::None) focus_ = pressed_;
   Changed();
 }
 
@@ -44,6 +46,12 @@ void Launcher::KeyPress(char key) {
   if (key == kEnter || key == kEscape) finished_ = true;
   if (key == ' ') {
     checked_ = !checked_;
+    focus_ = LauncherControl::CheckBox1;
+    Changed();
+  }
+  if (key == kTab) {
+    focus_ = focus_ == LauncherControl::StartButton ? LauncherControl::CheckBox1
+                                                    : LauncherControl::StartButton;
     Changed();
   }
 }

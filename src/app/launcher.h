@@ -28,7 +28,8 @@ class Launcher {
   void MouseDown(int x, int y);
   // A click is a press and a release on the same control.
   void MouseUp(int x, int y);
-  // Enter starts, Space toggles the box, Esc starts like the button.
+  // Enter starts, Space toggles the box, Esc starts like the button, Tab moves the focus
+  // from one control to the other.
   void KeyPress(char key);
   // The close box starts the game too: there is no way to cancel.
   void CloseBox() { finished_ = true; }
@@ -42,6 +43,9 @@ class Launcher {
   bool Checked() const { return checked_; }
   LauncherControl Hover() const { return hover_; }
   LauncherControl Pressed() const { return pressed_; }
+  // The control the keyboard was last used on or moved to: the start button at first
+  // (Enter starts), the box once it was pressed or toggled with Space.
+  LauncherControl Focus() const { return focus_; }
   // The button is drawn pushed in while it is pressed and the mouse is still over it.
   bool ButtonDown() const;
   // Both controls show the hand pointer.
@@ -55,6 +59,7 @@ class Launcher {
 
   LauncherControl hover_ = LauncherControl::None;
   LauncherControl pressed_ = LauncherControl::None;
+  LauncherControl focus_ = LauncherControl::StartButton;
   bool checked_ = false;
   bool finished_ = false;
   bool quit_ = false;

@@ -244,6 +244,9 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   const PixelFrame background = FrameOf(std::move(picture));
   LauncherFont font;
   font.Load(EmbeddedFile(kLauncherFont));
+  LauncherLooks looks;
+  looks.button.Load(EmbeddedFile(kLauncherButton));
+  looks.box.Load(EmbeddedFile(kLauncherBox));
   SdlLauncherWindow window(kLauncherCaption, kLauncherWidth, kLauncherHeight);
   if (!window.Valid()) return {};
   LauncherEvents events(launcher);
@@ -253,7 +256,7 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   int step = 0;
   while (!launcher.Finished()) {
     if (events.exposed || launcher.Revision() != shown) {
-      ComposeLauncher(launcher, background, font, frame);
+      ComposeLauncher(launcher, background, font, looks, frame);
       window.Show(frame.pixels);
       window.SetHandPointer(launcher.HandPointer());
       if (shown < 0) Trace("launcher drawn");

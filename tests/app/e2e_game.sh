@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# e2e_game.sh BIN_DIR POINTS SCREENS: the shipped program end to end. The launcher, its
+# e2e_game.sh BIN_DIR POINTS SCREENS: the shipped program end to end. The launcher (its
+# looks: normal, the start button under the pointer, the full-screen box ticked), its
 # start button, the title, "play game", a pawn moved by clicks on the squares' centres, the
 # computer's reply within its 3 s limit, a move taken back with the toolbar, Esc, "quit"
 # and " Quit", and an exit with status 0 within a few seconds. Screenshots of each step go
@@ -15,9 +16,22 @@ t0=$(now_ms)
 start_program "$BIN/vellara-chess" "$BIN"
 wait_launcher 20
 log "launcher after $(($(now_ms) - t0)) ms"
-shot 01_launcher
+shot launcher_normal
 hover 300 225
-shot 02_launcher_hover
+shot launcher_hover
+# The full-screen box ticked by a click, seen with the pointer moved off it, then cleared
+# again so that the game starts in its window.
+click 305 320
+hover 600 20
+shot launcher_ticked
+if $pixels; then
+  "$screen" differ "$SCREENS/launcher_normal.png" "$SCREENS/launcher_hover.png" 205 213 217 25 ||
+    fail "the start button did not light under the pointer"
+  "$screen" differ "$SCREENS/launcher_normal.png" "$SCREENS/launcher_ticked.png" 245 312 17 17 ||
+    fail "the full-screen box showed no tick"
+fi
+click 305 320
+hover 300 225
 
 click 300 225
 t1=$(now_ms)

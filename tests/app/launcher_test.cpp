@@ -125,6 +125,40 @@ TEST(Launcher, ButtonLooksPushedOnlyWhilePressedAndUnderTheMouse) {
   EXPECT_TRUE(launcher.ButtonDown());
 }
 
+TEST(Launcher, FocusFollowsTheControlLastUsedAndTab) {
+  struct FocusCase {
+    const char* name;
+    std::vector<Step> steps;
+    LauncherControl focus;
+  };
+  const std::vector<FocusCase> cases = {
+      {"the start button at first", {}, LauncherControl::StartButton},
+      {"Space toggles the box and focuses it", {{'k', 0, 0, ' '}}, LauncherControl::CheckBox1},
+      {"a press on the box", {{'d', kBoxX, kBoxY}}, LauncherControl::CheckBox1},
+      {"the box, then a press on the button",
+       {{'d', kBoxX, kBoxY}, {'u', kBoxX, kBoxY}, {'d', kButtonX, kButtonY}},
+       LauncherControl::StartButton},
+      {"a press beside both keeps it",
+       {{'k', 0, 0, ' '}, {'d', 10, 10}},
+       LauncherControl::CheckBox1},
+      {"hovering does not move it", {{'m', kBoxX, kBoxY}}, LauncherControl::StartButton},
+      {"Tab", {{'k', 0, 0, 9}}, LauncherControl::CheckBox1},
+      {"Tab twice", {{'k', 0, 0, 9}, {'k', 0, 0, 9}}, LauncherControl::StartButton},
+  };
+  for (const FocusCase& c : cases) {
+    Launcher launcher;
+    Play(launcher, c.steps);
+    EXPECT_EQ(launcher.Focus(), c.focus) << c.name;
+    // Tab only moves the focus: it neither starts nor ticks.
+    EXPECT_FALSE(launcher.Finished()) << c.name;
+  }
+  Launcher launcher;
+  const int before = launcher.Revision();
+  launcher.KeyPress(9);
+  EXPECT_GT(launcher.Revision(), before);
+  EXPECT_FALSE(launcher.Checked());
+}
+
 TEST(Launcher, RevisionMovesOnlyWithVisibleChanges) {
   Launcher launcher;
   const int start = launcher.Revision();

@@ -34,3 +34,14 @@ add_test(NAME content_damage_sweep
          COMMAND vellara-damage-sweep ${VELLARA_CONTENT_DIR}/vellara.dat
                  ${VELLARA_CONTENT_DIR}/vellara.def ${sweep_sample})
 set_tests_properties(content_damage_sweep PROPERTIES LABELS content TIMEOUT 900)
+
+# The launcher's looks as built, and where they lie on its picture.
+add_executable(content_launcher_tests launcher_looks_test.cpp)
+target_link_libraries(content_launcher_tests PRIVATE vellara_app_core GTest::gtest
+                      GTest::gtest_main)
+target_compile_definitions(content_launcher_tests PRIVATE
+                           VELLARA_BUILT_CONTENT="${CMAKE_BINARY_DIR}/content")
+add_dependencies(content_launcher_tests content_pictures content_interface)
+vellara_warnings(content_launcher_tests)
+gtest_discover_tests(content_launcher_tests TEST_PREFIX content_launcher. PROPERTIES
+                     LABELS content)

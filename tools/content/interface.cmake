@@ -3,6 +3,9 @@
 #                     order), timer, button, window_1..window_5, cursor
 #   ${CMAKE_BINARY_DIR}/content/launcher_font.rec   the launcher's 8-point face (96 dpi):
 #                     white glyphs with alpha, in the font record format, not in the archive
+#   ${CMAKE_BINARY_DIR}/content/launcher_button.rec, launcher_box.rec   the looks of the
+#                     launcher's two controls (launcher_art.py), image records, not in the
+#                     archive
 # Sheets (PNG) of every record are kept in ${CMAKE_BINARY_DIR}/content/interface/. The
 # records are made by the target content_interface alone (the packing waits for it), so
 # that no two targets run the same rasterising step at once.
@@ -83,6 +86,22 @@ foreach(image timer button window_1 window_2 window_3 window_4 window_5 cursor)
     COMMENT "Drawing ${image}"
     VERBATIM)
   vellara_content_record(KEY ${image} KIND image FILE ${record} DEPENDS content_interface)
+  list(APPEND interface_outputs ${record})
+endforeach()
+
+# The launcher's controls, drawn by launcher_art.py; built into the program.
+foreach(control button box)
+  set(record ${CMAKE_BINARY_DIR}/content/launcher_${control}.rec)
+  add_custom_command(
+    OUTPUT ${record}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VELLARA_INTERFACE_DIR}
+    COMMAND ${VELLARA_CONTENT_PYTHON} -B ${interface_tools}/launcher_art.py ${control} ${record}
+            --pack $<TARGET_FILE:vellara-pack>
+            --sheet ${VELLARA_INTERFACE_DIR}/launcher_${control}.png
+    DEPENDS ${interface_tools}/launcher_art.py ${interface_tools}/interface_art.py
+            ${interface_tools}/art.py ${interface_tools}/pictures/records.py vellara-pack
+    COMMENT "Drawing the launcher's ${control}"
+    VERBATIM)
   list(APPEND interface_outputs ${record})
 endforeach()
 

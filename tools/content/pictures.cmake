@@ -2,6 +2,7 @@
 # finished by the Python scripts in pictures/:
 #   records ground, vellara_piece_2, vellara_piece_1, piece_1, piece_2, classic
 #   ${CMAKE_BINARY_DIR}/content/launcher.jpg   the launcher picture, 630 x 360
+#   ${CMAKE_BINARY_DIR}/content/launcher_figures.txt   where each figure stands in it
 #   ${CMAKE_BINARY_DIR}/content/icon.png       the program icon, 256 x 256 RGBA
 #   ${CMAKE_BINARY_DIR}/content/icons/          the desktop icons, hicolor layout
 #                                               (SIZExSIZE/apps/vellara-chess.png)
@@ -75,7 +76,11 @@ vellara_picture_render(fortress fortress.pov 1024 768 --geometry ${geometry} --s
 vellara_picture_render(town town.pov 1024 768 --geometry ${geometry} --shift 13 73 --threads 1)
 vellara_picture_render(classic_wood classic.pov 800 800 --declare Style=1)
 vellara_picture_render(classic_marble classic.pov 800 800 --declare Style=2)
-vellara_picture_render(launcher showcase.pov 630 360 --declare Shot=2)
+# Not scenes/launcher.png: older commits, built beside this tree with the same cache by the
+# side-by-side benches, render their own launcher picture under that name.
+vellara_picture_render(launcher_board launcher.pov 630 360)
+vellara_picture_render(launcher_figures launcher.pov 630 360 --declare FigureMask=1
+                       --antialias 0)
 
 set(pack_tool $<TARGET_FILE:vellara-pack>)
 set(pic_finish_tools ${pic_tools}/imaging.py ${pic_tools}/records.py ${pic_tools}/layout.py)
@@ -112,10 +117,12 @@ add_custom_command(
   COMMENT "Lettering the classic boards"
   VERBATIM)
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/content/launcher.jpg
-  COMMAND ${pic_python} ${pic_tools}/launcher.py ${pic_cache}/scenes/launcher.png
-          ${VELLARA_TITLE_FONT} ${CMAKE_BINARY_DIR}/content/launcher.jpg
-  DEPENDS ${pic_cache}/scenes/launcher.png ${pic_tools}/launcher.py
+  OUTPUT ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/launcher_figures.txt
+  COMMAND ${pic_python} ${pic_tools}/launcher.py ${pic_cache}/scenes/launcher_board.png
+          ${pic_cache}/scenes/launcher_figures.png ${VELLARA_TITLE_FONT}
+          ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/launcher_figures.txt
+  DEPENDS ${pic_cache}/scenes/launcher_board.png ${pic_cache}/scenes/launcher_figures.png
+          ${pic_tools}/launcher.py
   COMMENT "Lettering the launcher picture"
   VERBATIM)
 
@@ -150,8 +157,8 @@ add_custom_command(
 add_custom_target(content_pictures ALL
   DEPENDS ${pic_work}/vellara_piece_2.rec ${pic_work}/vellara_piece_1.rec ${pic_work}/piece_1.rec
           ${pic_work}/piece_2.rec ${pic_work}/ground.rec ${pic_work}/classic.rec
-          ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/icon.png
-          ${icon_files})
+          ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/launcher_figures.txt
+          ${CMAKE_BINARY_DIR}/content/icon.png ${icon_files})
 
 # Backgrounds are opaque; the sprites keep their alpha.
 vellara_content_record(KEY ground KIND image FILE ${pic_work}/ground.rec

@@ -1,6 +1,12 @@
-"""Letters the launcher's render and writes the 630 x 360 JPEG built into the program.
+"""Letters the launcher's render and writes the 630 x 360 JPEG built into the program, and
+lists where each figure stands in it.
 
-usage: launcher.py RENDER FONT OUTPUT_JPG
+usage: launcher.py RENDER FIGURE_MASK FONT OUTPUT_JPG OUTPUT_FIGURES
+
+FIGURE_MASK is the same view with only the figures drawn, each in a flat level of its own
+over black. OUTPUT_FIGURES gets one line per figure that shows: the left, top, right and
+bottom (the last two exclusive) of its visible pixels, so that a test can tell whether a
+control covers a figure's head.
 """
 
 import sys
@@ -8,21 +14,37 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-# The launcher's controls: start button and full-screen box (x, y, width, height).
+# The launcher's controls: start button and full-screen box (x, y, width, height). Their
+# looks are opaque plaques; a soft shade around them sets them off from the board.
 CALM = [(205, 213, 217, 25), (245, 312, 137, 17)]
 
 
+def figure_boxes(mask_path):
+    levels = np.asarray(Image.open(mask_path).convert("RGB"))[..., 0]
+    boxes = []
+    for level in np.unique(levels):
+        if level == 0:
+            continue
+        ys, xs = np.nonzero(levels == level)
+        boxes.append((int(xs.min()), int(ys.min()), int(xs.max()) + 1, int(ys.max()) + 1))
+    return sorted(boxes)
+
+
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    render, font_path, output = sys.argv[1:]
+    render, figure_mask, font_path, output, figures = sys.argv[1:]
+    with open(figures, "w", encoding="ascii") as f:
+        f.write("# left top right bottom of each figure in the launcher's picture\n")
+        for box in figure_boxes(figure_mask):
+            f.write("%d %d %d %d\n" % box)
     im = Image.open(render).convert("RGB")
     w, h = im.size
     # Darken softly behind the controls so they stand on a quiet ground.
     mask = Image.new("L", im.size, 0)
     draw = ImageDraw.Draw(mask)
     for x, y, bw, bh in CALM:
-        draw.rectangle((x - 24, y - 12, x + bw + 24, y + bh + 12), fill=170)
+        draw.rectangle((x - 16, y - 8, x + bw + 16, y + bh + 8), fill=120)
     mask = mask.filter(ImageFilter.GaussianBlur(12))
     im = Image.composite(Image.new("RGB", im.size, (12, 9, 7)), im, mask)
     font = ImageFont.truetype(font_path, 64)
