@@ -1,5 +1,7 @@
 #include "ui/input.h"
 
+#include <algorithm>
+
 #include "game/match.h"
 #include "ui/audio_cues.h"
 #include "ui/game_transfer.h"
@@ -147,8 +149,69 @@ void MovesWindowKey(Scene& scene, char key) {
   }
 }
 
+// The square a board cursor's first appearance takes: the picked piece's, else the
+// player's king's pawn.
+int CursorStart(const Scene& scene) {
+  const Match& match = scene.Game();
+  if (match.Turn().SelectedSquare > 0) return match.Turn().SelectedSquare;
+  if (scene.View().HoverSquare > 0) return scene.View().HoverSquare;
+  return match.PlayerArmy() == kBrunettes ? 13 : 53;  // e7, e2
+}
+
+// The arrows move the board cursor by a square (up: towards the eighth rank, as the figure
+// board shows it); while a promotion piece is chosen they move the choice (queen at the top).
+void ArrowKey(Scene& scene, char key) {
+  Presentation& view = scene.View();
+  Match& match = scene.Game();
+  if (match.Turn().turnState == TurnState::kChoosePromotion) {
+    const int choice = match.Turn().PromotionChoice;
+    if (key == kArrowUpKey) match.SetPromotionChoice(choice == 0 ? 5 : std::min(5, choice + 1));
+    if (key == kArrowDownKey) match.SetPromotionChoice(choice == 0 ? 5 : std::max(2, choice - 1));
+    return;
+  }
+  if (!view.keyboardCursor || view.HoverSquare == 0) {
+    view.keyboardCursor = true;
+    view.HoverSquare = CursorStart(scene);
+    return;
+  }
+  const int square = view.HoverSquare;
+  const int file = (square - 1) % 8, rank = (square - 1) / 8;  // rank 0 is the eighth
+  if (key == kArrowUpKey && rank > 0) view.HoverSquare = square - 8;
+  if (key == kArrowDownKey && rank < 7) view.HoverSquare = square + 8;
+  if (key == kArrowLeftKey && file > 0) view.HoverSquare = square - 1;
+  if (key == kArrowRightKey && file < 7) view.HoverSquare = square + 1;
+}
+
+// Enter or Space on the board: what a click on the cursor's square would do; on the
+// promotion chooser, the choice.
+void ChooseKey(Scene& scene) {
+  Match& match = scene.Game();
+  if (match.Turn().turnState == TurnState::kChoosePromotion) {
+    if (match.Turn().PromotionChoice != 0) match.ChoosePromotion();
+    return;
+  }
+  if (!scene.View().keyboardCursor || match.Turn().turnState != TurnState::kPlayerMove ||
+      match.Turn().SlideRunning)
+    return;
+  match.BoardClick(scene.View().HoverSquare);
+}
+
 void GameKey(Scene& scene, char key) {
   if (scene.View().overlayKind == OverlayKind::MovesWindow) return MovesWindowKey(scene, key);
+  if (scene.View().overlayKind == OverlayKind::NoOverlay) {
+    switch (key) {
+      case kArrowUpKey:
+      case kArrowDownKey:
+      case kArrowLeftKey:
+      case kArrowRightKey:
+        return ArrowKey(scene, key);
+      case kEnterKey:
+      case ' ':
+        return ChooseKey(scene);
+      default:
+        break;
+    }
+  }
   switch (key) {
     case kEscapeKey:
       // The end-of-game and continue window closes as with " Cancel".
@@ -219,7 +282,11 @@ void RefreshHover(Scene& scene) {
                           : 0;
   const bool movesWindow = view.overlayKind == OverlayKind::MovesWindow;
   view.ToolbarHover = gameScreen && !movesWindow ? ToolbarSlotAt(x, y) : 0;
-  view.HoverSquare = boardInPlay ? BoardSquareAt(scene, x, y) : 0;
+  if (!boardInPlay) {
+    view.HoverSquare = 0;
+  } else if (!view.keyboardCursor) {
+    view.HoverSquare = BoardSquareAt(scene, x, y);
+  }
   if (gameScreen && movesWindow) MovesWindowHover(scene, x, y);
   if (boardInPlay && scene.Game().Turn().turnState == TurnState::kChoosePromotion)
     PromotionHover(scene, x, y);
@@ -262,6 +329,7 @@ void FormMouseMove(Scene& scene, int x, int y) {
   Presentation& view = scene.View();
   view.MouseX = x;
   view.MouseY = y;
+  view.keyboardCursor = false;
   if (BoardInPlay(scene)) {
     const TurnState turn = scene.Game().Turn().turnState;
     if (turn == TurnState::kChoosePromotion) {

@@ -10,6 +10,7 @@ namespace vellara {
 class Scene;
 
 inline constexpr char kEscapeKey = 27;
+inline constexpr char kEnterKey = 13;
 // The keys without a character of their own, as the window delivers them.
 inline constexpr char kArrowUpKey = 17;
 inline constexpr char kArrowDownKey = 18;

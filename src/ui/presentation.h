@@ -71,6 +71,9 @@ struct Presentation {
   int OverlayHover = 0;  // 1-based row or button under the mouse, 0 none
   int ToolbarHover = 0;  // slot 1..10 under the mouse, 0 none
   int HoverSquare = 0;   // figure-board square under the pointer, 0 none
+  // The arrow keys move HoverSquare instead of the pointer; a frame marks it until the mouse
+  // moves again.
+  bool keyboardCursor = false;
   double PortraitZoom = 6.0;
   double CarouselPhase = 2.0 * std::numbers::pi;
   double CarouselStep = -0.01;

@@ -41,7 +41,7 @@ struct HelpKeyLine {
   std::string_view key;
   std::string_view text;
 };
-inline constexpr std::array<HelpKeyLine, 9> kHelpKeys = {{
+inline constexpr std::array<HelpKeyLine, 10> kHelpKeys = {{
     {"Esc", "Back to the title; the game waits"},
     {"0", "A new game at once"},
     {"1 / 2", "Figures larger / smaller"},
@@ -51,6 +51,7 @@ inline constexpr std::array<HelpKeyLine, 9> kHelpKeys = {{
     {"Ctrl+V", "Paste a FEN or PGN as a new game"},
     {"Click", "A piece, then a marked square"},
     {"Click", "Picked piece again: put it down"},
+    {"Arrows", "A cursor; Enter or Space as a click"},
 }};
 // Below the keys, in the next legend rows: the levels in a few lines.
 inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {

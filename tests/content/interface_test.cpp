@@ -20,6 +20,7 @@
 #include "ui/game_transfer.h"
 #include "ui/move_diagram.h"
 #include "ui/moves_window.h"
+#include "ui/render/interface_style.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -465,13 +466,15 @@ TEST_F(InterfaceContent, HelpAndCreditsLinesFitTheScreen) {
   for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
     // A tip stays right of its button and within its 60-pixel row (the last within the
     // screen).
-    cases.push_back({"tip",
-                     2,
-                     std::string(kToolbarTips[static_cast<std::size_t>(k)]),
-                     130,
-                     72 + 60 * k,
-                     true,
-                     {108, 62 + 60 * k, 1024, std::min(122 + 60 * k, 768)}});
+    cases.push_back(
+        {"tip",
+         2,
+         std::string(kToolbarTips[static_cast<std::size_t>(k)]),
+         kHelpTipX,
+         kHelpRowTop + kHelpRowPitch * k + 12,
+         true,
+         {kHelpTipX - 4, kHelpRowTop + kHelpRowPitch * k, kHelpPanelLeft + kHelpPanelWidth - 16,
+          kHelpRowTop + kHelpRowPitch * (k + 1)}});
   }
   for (int line = 1; line <= kCreditsLines; ++line) {
     const std::string text(CreditsLineAt(line).text);
@@ -484,38 +487,42 @@ TEST_F(InterfaceContent, HelpAndCreditsLinesFitTheScreen) {
 
 TEST_F(InterfaceContent, HelpKeysAndNoticesFitTheirPlaces) {
   std::vector<Placed> cases;
+  const int panelRight = kHelpPanelLeft + kHelpPanelWidth - 16;
+  const int panelFoot = kHelpPanelTop + kHelpPanelHeight - 16;
   for (std::size_t k = 0; k < kHelpKeys.size(); ++k) {
-    const int y = 72 + 60 * static_cast<int>(k);
-    // The key ends before its text; both stay within the legend's row, right of the tips.
+    const int y = kHelpRowTop + kHelpRowPitch * static_cast<int>(k) + 12;
+    // The key ends before its text; both stay within the legend's row on the panel, right of
+    // the tips.
     cases.push_back({"help key",
                      2,
                      std::string(kHelpKeys[k].key),
                      kHelpKeyX,
                      y,
                      true,
-                     {kHelpKeyX, y - 10, kHelpKeyTextX - 4, y + 50}});
+                     {kHelpKeyX, y - 10, kHelpKeyTextX - 4, y + kHelpRowPitch - 12}});
     cases.push_back({"help key text",
                      2,
                      std::string(kHelpKeys[k].text),
                      kHelpKeyTextX,
                      y,
                      true,
-                     {kHelpKeyTextX, y - 10, 1024, y + 50}});
+                     {kHelpKeyTextX, y - 10, panelRight, y + kHelpRowPitch - 12}});
   }
-  // The levels' lines, one under the other below the keys, within the screen.
+  // The levels' lines, one under the other below the keys, within the panel.
   for (std::size_t k = 0; k < kHelpLevelLines.size(); ++k) {
-    const int y = 72 + 60 * static_cast<int>(kHelpKeys.size()) + 24 * static_cast<int>(k);
+    const int y = kHelpRowTop + kHelpRowPitch * static_cast<int>(kHelpKeys.size()) + 12 +
+                  24 * static_cast<int>(k);
     cases.push_back({"help levels line",
                      2,
                      std::string(kHelpLevelLines[k]),
                      kHelpKeyX,
                      y,
                      true,
-                     {kHelpKeyX, y - 10, 1024, y + 24}});
+                     {kHelpKeyX, y - 10, panelRight, std::min(y + 24, panelFoot)}});
   }
   for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
-    const Box tip =
-        TextInk(2, std::string(kToolbarTips[static_cast<std::size_t>(k)]), 130, 72 + 60 * k, true);
+    const Box tip = TextInk(2, std::string(kToolbarTips[static_cast<std::size_t>(k)]), kHelpTipX,
+                            kHelpRowTop + kHelpRowPitch * k + 12, true);
     EXPECT_LT(tip.right, kHelpKeyX) << kToolbarTips[static_cast<std::size_t>(k)];
   }
   // A notice takes the status line's place: it ends before the left clock panel.

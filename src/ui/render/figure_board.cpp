@@ -8,6 +8,7 @@
 #include "gfx/gfx_canvas.h"
 #include "ui/render/board_marks.h"
 #include "ui/render/ghost_figures.h"
+#include "ui/render/interface_style.h"
 #include "ui/render/render_context.h"
 #include "ui/scene.h"
 #include "ui/sprite_geometry.h"
@@ -58,6 +59,8 @@ void DrawFigureBoard(const RenderContext& r) {
     }
     if (hover > 0 && selected == 0) DrawSquareHighlight(r, hover, HighlightKind::kPlain);
   }
+  if (r.View().keyboardCursor && r.View().overlayKind == OverlayKind::NoOverlay)
+    DrawCursorFrame(r, r.View().HoverSquare);
   // a8 to h1: nearer figures cover farther ones; the best variant's ghosts stand among them.
   const GhostLine& ghosts = r.SceneShown().VisibleGhostLine();
   for (int square = 1; square <= 64; ++square) {
@@ -133,6 +136,24 @@ void DrawSquareCross(const RenderContext& r, int square) {
   canvas.DrawLine(static_cast<float>(left.x), static_cast<float>(left.y),
                   static_cast<float>(right.x), static_cast<float>(right.y), kWhite, kWhite,
                   kEffectBlend);
+}
+
+void DrawCursorFrame(const RenderContext& r, int square) {
+  if (!OnBoard(square)) return;
+  const SquareCorners& c = CornersOf(square);
+  const Point origin = r.BoardOrigin();
+  const Point corners[4] = {Shifted(c.top, origin), Shifted(c.right, origin),
+                            Shifted(c.bottom, origin), Shifted(c.left, origin)};
+  GfxCanvas& canvas = r.Canvas();
+  // Two strokes a pixel apart, gold over a dark one below: a frame that reads on both squares.
+  for (const auto& [dy, colour] : {std::pair{1, 0xC0000000u}, std::pair{0, kStyleGold}}) {
+    for (int i = 0; i < 4; ++i) {
+      const Point a = corners[i], b = corners[(i + 1) % 4];
+      canvas.DrawLine(static_cast<float>(a.x), static_cast<float>(a.y + dy),
+                      static_cast<float>(b.x), static_cast<float>(b.y + dy), colour, colour,
+                      kEffectBlend);
+    }
+  }
 }
 
 void DrawFigurePiece(const RenderContext& r, int square, int code) {

@@ -22,6 +22,8 @@ void DrawSquareFill(const RenderContext& r, int square, std::uint32_t colour);
 void DrawTargetMark(const RenderContext& r, int square);
 // Two white lines joining the square's opposite corners.
 void DrawSquareCross(const RenderContext& r, int square);
+// The keyboard cursor: a gold frame around the square.
+void DrawCursorFrame(const RenderContext& r, int square);
 // The figure of `code` standing on the square's centre at its row's scale.
 void DrawFigurePiece(const RenderContext& r, int square, int code);
 

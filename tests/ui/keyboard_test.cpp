@@ -1,0 +1,115 @@
+// Play by keyboard: the arrows move a cursor over the board, Enter or Space picks and
+// places as two clicks would, the promotion piece is chosen by the arrows and Enter, and the
+// mouse takes over again when it moves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/match.h"
+#include "scene_doubles.h"
+#include "ui/input.h"
+#include "ui/presentation.h"
+
+namespace vellara {
+namespace {
+
+using testing::Sq;
+
+class KeyboardTest : public testing::SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    StartFromMenu();
+  }
+  void Keys(const std::string& keys) {
+    for (const char key : keys) {
+      switch (key) {
+        case 'U':
+          FormKeyPress(kArrowUpKey);
+          break;
+        case 'D':
+          FormKeyPress(kArrowDownKey);
+          break;
+        case 'L':
+          FormKeyPress(kArrowLeftKey);
+          break;
+        case 'R':
+          FormKeyPress(kArrowRightKey);
+          break;
+        case 'E':
+          FormKeyPress(kEnterKey);
+          break;
+        default:
+          FormKeyPress(key);
+      }
+    }
+  }
+};
+
+TEST_F(KeyboardTest, TheArrowsMoveACursorThatStaysOnTheBoard) {
+  EXPECT_FALSE(Scene().keyboardCursor);
+  Keys("U");  // the first arrow shows the cursor on the king's pawn
+  EXPECT_TRUE(Scene().keyboardCursor);
+  EXPECT_EQ(Scene().HoverSquare, Sq("e2"));
+  struct Case {
+    const char* keys;
+    const char* square;
+  };
+  const Case cases[] = {{"U", "e3"}, {"RRR", "h3"},      {"R", "h3"},       {"DDDD", "h1"},
+                        {"L", "g1"}, {"UUUUUUUU", "g8"}, {"LLLLLLLL", "a8"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Keys(c.keys);
+    EXPECT_EQ(Scene().HoverSquare, Sq(c.square));
+  }
+  // The mouse moves: the cursor goes, the pointer's square is back.
+  MoveTo(SquareCentre(Sq("c3")));
+  EXPECT_FALSE(Scene().keyboardCursor);
+  EXPECT_EQ(Scene().HoverSquare, Sq("c3"));
+}
+
+TEST_F(KeyboardTest, EnterAndSpacePickAndPlaceAsTwoClicks) {
+  Keys("U");
+  Keys("E");  // the pawn on e2 is picked, its targets marked
+  EXPECT_EQ(Game().SelectedSquare, Sq("e2"));
+  EXPECT_TRUE(TheMatch().IsTarget(Sq("e4")));
+  Keys("UU ");  // Space places it on e4
+  FinishSlides();
+  EXPECT_EQ(TheMatch().GetSquare(Sq("e4")), 1);
+  EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
+  // While the computer thinks, Enter does nothing.
+  Keys("DDE");
+  EXPECT_EQ(Game().SelectedSquare, 0);
+  EXPECT_EQ(History().Count, 1);
+}
+
+TEST_F(KeyboardTest, NotWhileAWindowIsOpen) {
+  ClickToolbar(9);  // the continue window
+  ASSERT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
+  Keys("UE");
+  EXPECT_FALSE(Scene().keyboardCursor);
+  EXPECT_EQ(Game().SelectedSquare, 0);
+}
+
+TEST_F(KeyboardTest, ThePromotionPieceByArrowsAndEnter) {
+  SetUpBoard({{"h1", 6}, {"b7", 1}, {"h6", -6}}, kBlondes);
+  Keys("U");
+  Keys("LLLUUUUU");  // from e2 to b7
+  ASSERT_EQ(Scene().HoverSquare, Sq("b7"));
+  Keys("EUE");
+  FinishSlides();
+  ASSERT_EQ(Game().turnState, TurnState::kChoosePromotion);
+  Keys("D");  // the first arrow lights the queen, the top of the chooser
+  EXPECT_EQ(Game().PromotionChoice, 5);
+  Keys("DDD");
+  EXPECT_EQ(Game().PromotionChoice, 2);
+  Keys("D");  // the knight is the last
+  EXPECT_EQ(Game().PromotionChoice, 2);
+  Keys("U");
+  EXPECT_EQ(Game().PromotionChoice, 3);
+  Keys("E");
+  EXPECT_EQ(TheMatch().GetSquare(Sq("b8")), 3);
+}
+
+}  // namespace
+}  // namespace vellara
