@@ -99,7 +99,8 @@ class SceneThreadTest : public testing::SceneTest {
     ASSERT_TRUE(Game().SlideRunning);
     FinishSlides();
     if (Game().turnState == TurnState::kChoosePromotion) {
-      Click({675, 626});  // the queen
+      Click({kPromotionBoxLeft + kPromotionBoxWidth / 2,
+             PromotionBoxTop(kQueen) + kPromotionBoxHeight / 2});
       ++promotions;
     }
   }
@@ -242,7 +243,8 @@ TEST_F(SceneThreadTest, AtTheHighestLevelTheComputerMovesByTheCeiling) {
 TEST_F(SceneThreadTest, SoakOfRandomInput) {
   std::mt19937 random(12345);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const char keys[] = {'1', '2', '4', '5', 'x', kEscapeKey, '0'};
+  const char keys[] = {'1',           '2',       '4', '5',        'x',        'm', kArrowUpKey,
+                       kArrowLeftKey, kEnterKey, ' ', kPageUpKey, kEscapeKey, '0'};
   Army startSide = kBlondes;
   BoardSnapshot startBoard = kStartSnapshot;
   int computerMoves = 0;
@@ -291,15 +293,16 @@ TEST_F(SceneThreadTest, SoakOfRandomInput) {
       } else if (kind == 4) {
         Click({pick(1024), pick(768)});
       } else if (kind == 5) {
-        Click(testing::ToolbarPoint(1 + pick(9)));
+        Click(testing::ToolbarPoint(1 + pick(kToolbarSlots)));
       } else if (kind == 6) {
         if (Scene().overlayKind != OverlayKind::NoOverlay) {
           ClickOverlayRow(1 + pick(10));
         } else {
-          Click({675, 326 + 100 * pick(4)});
+          Click({kPromotionBoxLeft + kPromotionBoxWidth / 2,
+                 PromotionBoxTop(2 + pick(4)) + kPromotionBoxHeight / 2});
         }
       } else if (kind == 7) {
-        FormKeyPress(keys[pick(pick(8) == 0 ? 7 : 5)]);  // Esc and '0' seldom
+        FormKeyPress(keys[pick(pick(8) == 0 ? 13 : 11)]);  // Esc and '0' seldom
       } else if (kind == 8 && Game().turnState != TurnState::kComputerThinking) {
         for (int t = pick(40); t > 0; --t) TimerProcess();
       } else {
