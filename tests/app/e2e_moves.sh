@@ -3,7 +3,7 @@
 # from the unfinished game's file: opened by its toolbar button, the opening named and the
 # last moves shown; a click on an earlier move takes the game back to it (the file kept on
 # the way out says how many moves are on the board); Page Up shows the first moves; the key
-# M opens it and Esc closes it.
+# M opens it and Esc closes it. Then the game goes on by the keyboard's cursor alone.
 set -uo pipefail
 BIN=$1 POINTS=$2 SCREENS=$3
 source "$(dirname "$0")/e2e_lib.sh"
@@ -86,3 +86,35 @@ grep -qx 'on-board = 46' "$game" || fail "the game is not at 23... Qd6:"$'\n'"$(
 grep -q '^moves = e2e4 .* d3d2$' "$game" || fail "the moves taken back were lost:"$'\n'"$(cat "$game")"
 cp "$game" "$SCREENS/moves_unfinished_game.txt"
 log "the Moves window opened, named the opening, went back to a move and scrolled"
+
+# The game again, played on by the keyboard alone: the cursor shows on e2 with the first
+# arrow, goes to d1, Enter picks the rook, three squares up, Enter takes on d4 (24. Rxd4).
+KEEP_FILES=1 start_program "$BIN/vellara-chess" "$BIN"
+wait_launcher 20
+key Return
+wait_window 1024 768 20
+wait_until 20 drawn .moves_title_again || fail "the title screen was not drawn again"
+click_at menu 1
+sleep 0.5
+key Up
+key Left Down
+sleep 0.2
+shot moves_09_keyboard_cursor
+key Return
+key Up Up Up
+sleep 0.2
+shot moves_10_keyboard_target
+key Return
+sleep 1.5
+shot moves_11_keyboard_moved
+key Escape
+sleep 0.3
+key Escape
+sleep 0.3
+click_at quit 2
+wait_exit 5
+((STATUS == 0)) || fail "keyboard game: exit status $STATUS"
+played=$(sed -n 's/^moves = //p' "$game" | tr ' ' '\n' | sed -n 47p)
+[[ $played == d1d4 ]] || fail "the keyboard did not play Rxd4:"$'\n'"$(cat "$game")"
+grep -qE '^on-board = 4[78]$' "$game" || fail "the keyboard's move is not on the board:"$'\n'"$(cat "$game")"
+log "a move played by the keyboard cursor alone"
