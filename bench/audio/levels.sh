@@ -15,6 +15,15 @@ ref=${1:-main}
 python=/usr/bin/python3
 [[ -x $python ]] || python=python3
 
+# ffmpeg's ebur128 is the cross-check of the loudness measurement: the bench installs it
+# when it is missing (the test run does not need it).
+if ! command -v ffmpeg >/dev/null; then
+  sudo=()
+  ((EUID == 0)) || sudo=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends ffmpeg ||
+    echo "levels.sh: ffmpeg could not be installed; its column is left out" >&2
+fi
+
 tree=$(reference_tree vellara-levels "$ref")
 echo "building the audio content of $ref in $tree and of this tree" >&2
 build_release "$tree" content_audio
