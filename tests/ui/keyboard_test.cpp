@@ -3,12 +3,17 @@
 // mouse takes over again when it moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/match.h"
+#include "recorded_frame.h"
 #include "scene_doubles.h"
 #include "ui/input.h"
 #include "ui/presentation.h"
+#include "ui/render/interface_style.h"
+#include "ui/sprite_geometry.h"
 
 namespace vellara {
 namespace {
@@ -19,8 +24,11 @@ class KeyboardTest : public testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    recording_.AddSceneImages();
+    recording_.AddFonts();
     StartFromMenu();
   }
+  testing::RecordingScene recording_;
   void Keys(const std::string& keys) {
     for (const char key : keys) {
       switch (key) {
@@ -62,6 +70,15 @@ TEST_F(KeyboardTest, TheArrowsMoveACursorThatStaysOnTheBoard) {
     Keys(c.keys);
     EXPECT_EQ(Scene().HoverSquare, Sq(c.square));
   }
+  // The classic board follows the same square: its frame's four gold sides on a8's cell.
+  Settings().ClassicBoard = 2;
+  const testing::RecordedFrame frame = recording_.Render(TheScene());
+  const PointF a8 =
+      ClassicPiecePosition(Sq("a8"), Settings().Orientation, Scene().ClassicBoardSize);
+  const auto sides = std::count_if(frame.rects.begin(), frame.rects.end(), [&](const auto& r) {
+    return r.colour == kStyleGold && std::abs(r.x - a8.x) < 30 && std::abs(r.y - a8.y) < 30;
+  });
+  EXPECT_EQ(sides, 4);
   // The mouse moves: the cursor goes, the pointer's square is back.
   MoveTo(SquareCentre(Sq("c3")));
   EXPECT_FALSE(Scene().keyboardCursor);

@@ -5,6 +5,7 @@
 
 #include "game/match.h"
 #include "ui/render/board_marks.h"
+#include "ui/render/interface_style.h"
 #include "ui/render/render_context.h"
 #include "ui/scene.h"
 #include "ui/sprite_geometry.h"
@@ -51,6 +52,17 @@ void DrawClassicBoard(const RenderContext& r) {
     const int cy = static_cast<int>(std::lround(at.y)) + cell / 2;
     r.FillDisc(cx, cy, std::max(2, cell / 7) + 1, 0x80202020u);
     r.FillDisc(cx, cy, std::max(2, cell / 7), kTargetColour);
+  }
+  // The keyboard cursor's square, framed in gold as on the figure board.
+  const int cursor = r.View().HoverSquare;
+  if (r.View().keyboardCursor && cursor >= 1 && cursor <= 64 &&
+      r.View().overlayKind == OverlayKind::NoOverlay) {
+    const PointF at = ClassicPiecePosition(cursor, settings.Orientation, size);
+    const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
+    r.FillRect(x, y, cell, 2, kStyleGold, kEffectBlend);
+    r.FillRect(x, y + cell - 2, cell, 2, kStyleGold, kEffectBlend);
+    r.FillRect(x, y + 2, 2, cell - 4, kStyleGold, kEffectBlend);
+    r.FillRect(x + cell - 2, y + 2, 2, cell - 4, kStyleGold, kEffectBlend);
   }
 }
 
