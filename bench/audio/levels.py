@@ -222,8 +222,8 @@ def main():
     args = ap.parse_args()
     rows = []
     with tempfile.TemporaryDirectory() as work:
-        for spec in args.builds:
-            label, build = spec.split("=", 1)
+        for entry in args.builds:
+            label, build = entry.split("=", 1)
             rows += measure_build(label, build, work, args)
     if rows:
         # Side by side: each file's rows together.
@@ -232,8 +232,8 @@ def main():
                                  [s.split("=")[0] for s in args.builds].index(r["label"])))
         print_table(rows, args)
         print()
-        for spec in args.builds:
-            print_summary(spec.split("=", 1)[0], rows)
+        for entry in args.builds:
+            print_summary(entry.split("=", 1)[0], rows)
     if args.capture:
         weighted = analyse_capture(args.capture, args.capture_rate, args.capture_channels,
                                    args.loudest)

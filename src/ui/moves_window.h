@@ -47,6 +47,13 @@ struct MovesWindowHit {
 
 MovesWindowHit MovesWindowHitAt(const MoveRecord& record, int topRow, int x, int y);
 
+// The middle of the move box in shown row `row` (from 1), column 1 (the Blondes') or 2.
+constexpr Point MoveBoxMiddle(int row, int column) {
+  using Layout = MovesWindowLayout;
+  return {(column == 1 ? Layout::kBlondesX : Layout::kBrunettesX) - 6 + Layout::kMoveWidth / 2,
+          Layout::kRowsTop + (row - 1) * Layout::kRowHeight + Layout::kRowHeight / 2};
+}
+
 // The scroll bar's thumb: its top and height in pixels, for `rows` rows from `topRow`.
 // Height 0 when every row shows and no bar is drawn.
 struct ScrollThumb {

@@ -10,6 +10,26 @@ source "$(dirname "$0")/e2e_lib.sh"
 mkdir -p "$SCREENS"
 content_has_images "$BIN" || { log "no pictures in the content: nothing to compare"; exit 0; }
 differs() { "$screen" differ "$SCREENS/$1.png" "$SCREENS/$2.png" "${@:3}"; }
+# The program on the files this script wrote, to its title screen, and "play game".
+resume_game() {
+  KEEP_FILES=1 start_program "$BIN/vellara-chess" "$BIN"
+  wait_launcher 20
+  key Return
+  wait_window 1024 768 20
+  wait_until 20 drawn ".$1" || fail "$1: the title screen was not drawn"
+  click_at menu 1
+  sleep 0.5
+}
+# From the game screen out by the title's quit question; the game is kept on the way out.
+quit_from_game() {
+  key Escape
+  sleep 0.3
+  key Escape
+  sleep 0.3
+  click_at quit 2
+  wait_exit 5
+  ((STATUS == 0)) || fail "$1: exit status $STATUS"
+}
 game=$XDG_DATA_HOME/vellara-chess/unfinished-game.txt
 
 # Kasparov - Topalov, Wijk aan Zee 1999, to 43... Rd2: the player's move (the Blondes).
@@ -30,13 +50,7 @@ brunettes-seconds = 1740
 move-seconds = 0
 GAME
 
-KEEP_FILES=1 start_program "$BIN/vellara-chess" "$BIN"
-wait_launcher 20
-key Return
-wait_window 1024 768 20
-wait_until 20 drawn .moves_title || fail "the title screen was not drawn"
-click_at menu 1
-sleep 0.5
+resume_game moves_title
 shot moves_01_resumed
 
 # The toolbar's tenth button: the window with the last moves and the opening.
@@ -75,13 +89,7 @@ shot moves_08_closed_by_click
 
 # Out by the menu: the file kept says the game stands after 23... Qd6, the rest kept to be
 # replayed.
-key Escape
-sleep 0.3
-key Escape
-sleep 0.3
-click_at quit 2
-wait_exit 5
-((STATUS == 0)) || fail "exit status $STATUS"
+quit_from_game "the Moves window's game"
 grep -qx 'on-board = 46' "$game" || fail "the game is not at 23... Qd6:"$'\n'"$(cat "$game")"
 grep -q '^moves = e2e4 .* d3d2$' "$game" || fail "the moves taken back were lost:"$'\n'"$(cat "$game")"
 cp "$game" "$SCREENS/moves_unfinished_game.txt"
@@ -89,13 +97,7 @@ log "the Moves window opened, named the opening, went back to a move and scrolle
 
 # The game again, played on by the keyboard alone: the cursor shows on e2 with the first
 # arrow, goes to d1, Enter picks the rook, three squares up, Enter takes on d4 (24. Rxd4).
-KEEP_FILES=1 start_program "$BIN/vellara-chess" "$BIN"
-wait_launcher 20
-key Return
-wait_window 1024 768 20
-wait_until 20 drawn .moves_title_again || fail "the title screen was not drawn again"
-click_at menu 1
-sleep 0.5
+resume_game moves_title_again
 key Up
 key Left Down
 sleep 0.2
@@ -107,13 +109,7 @@ shot moves_10_keyboard_target
 key Return
 sleep 1.5
 shot moves_11_keyboard_moved
-key Escape
-sleep 0.3
-key Escape
-sleep 0.3
-click_at quit 2
-wait_exit 5
-((STATUS == 0)) || fail "keyboard game: exit status $STATUS"
+quit_from_game "keyboard game"
 played=$(sed -n 's/^moves = //p' "$game" | tr ' ' '\n' | sed -n 47p)
 [[ $played == d1d4 ]] || fail "the keyboard did not play Rxd4:"$'\n'"$(cat "$game")"
 grep -qE '^on-board = 4[78]$' "$game" || fail "the keyboard's move is not on the board:"$'\n'"$(cat "$game")"

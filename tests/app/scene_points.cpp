@@ -82,13 +82,13 @@ int main(int argc, char** argv) {
       found = Middle([](int px, int py) { return ToolbarSlotAt(px, py); }, n, x, y);
       ++i;
     } else if (what == "moves" && i + 2 < argc) {
-      using Layout = MovesWindowLayout;
       const int row = n;
       const int column = std::atoi(argv[i + 2]);
       i += 2;
-      if (row >= 1 && row <= Layout::kRowsShown && (column == 1 || column == 2)) {
-        x = (column == 1 ? Layout::kBlondesX : Layout::kBrunettesX) - 6 + Layout::kMoveWidth / 2;
-        y = Layout::kRowsTop + (row - 1) * Layout::kRowHeight + Layout::kRowHeight / 2;
+      if (row >= 1 && row <= MovesWindowLayout::kRowsShown && (column == 1 || column == 2)) {
+        const Point p = MoveBoxMiddle(row, column);
+        x = p.x;
+        y = p.y;
         found = true;
       }
     } else if (what == "promotion") {

@@ -56,11 +56,6 @@ class MovesWindowTest : public testing::SceneTest {
     TheMatch().ResumeGame(*read.game);
   }
   testing::RecordedFrame Frame() { return recording_.Render(TheScene()); }
-  // The middle of the move box in shown row `row` (from 1), column 1 or 2.
-  static Point MovePoint(int row, int column) {
-    return {(column == 1 ? Layout::kBlondesX : Layout::kBrunettesX) - 6 + Layout::kMoveWidth / 2,
-            Layout::kRowsTop + (row - 1) * Layout::kRowHeight + Layout::kRowHeight / 2};
-  }
   bool Open() { return Scene().overlayKind == OverlayKind::MovesWindow; }
   void Wheel(int steps) { FormMouseWheel(TheScene(), steps); }
 
@@ -129,18 +124,18 @@ TEST_F(MovesWindowTest, ListsTheMovesWithTheirOpeningAndLightsTheCurrentOne) {
 TEST_F(MovesWindowTest, AClickOnAMoveGoesThereByThePlayersTurns) {
   Resume("e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 ");
   FormKeyPress('m');
-  Click(MovePoint(1, 2));  // 1... e5
+  Click(MoveBoxMiddle(1, 2));  // 1... e5
   EXPECT_EQ(History().Current, 2);
   EXPECT_EQ(History().Count, 6);
   EXPECT_EQ(Board().Squares, ReplayedHistory());
   EXPECT_TRUE(Open());
-  Click(MovePoint(3, 1));  // 3. Bb5: with the reply the history holds
+  Click(MoveBoxMiddle(3, 1));  // 3. Bb5: with the reply the history holds
   EXPECT_EQ(History().Current, 6);
-  Click(MovePoint(2, 1));  // 2. Nf3 ... Nc6
+  Click(MoveBoxMiddle(2, 1));  // 2. Nf3 ... Nc6
   EXPECT_EQ(History().Current, 4);
   EXPECT_EQ(Game().turnState, TurnState::kPlayerMove);
   // Beside the moves, in an empty row: nothing.
-  Click(MovePoint(5, 1));
+  Click(MoveBoxMiddle(5, 1));
   EXPECT_EQ(History().Current, 4);
   EXPECT_TRUE(Open());
 }
@@ -171,7 +166,7 @@ TEST_F(MovesWindowTest, ALongGameOpensAtItsCurrentMoveAndScrollsWithinItsRows) {
   Click({Layout::kScrollLeft + 6, Layout::kRowsTop + 2});
   EXPECT_EQ(Scene().movesWindow.topRow, 0);
   // A move of the first page: 1... Nf6.
-  Click(MovePoint(1, 2));
+  Click(MoveBoxMiddle(1, 2));
   EXPECT_EQ(History().Current, 2);
   EXPECT_EQ(Scene().movesWindow.topRow, 0);
   // Only the rows shown are drawn, with the scroll bar's thumb.
@@ -194,13 +189,13 @@ TEST_F(MovesWindowTest, WhatLiesUnderAPoint) {
       {{Layout::kLeft - 1, Layout::kTop + 200}, Part::kOutside, -1},
       {{Layout::kLeft + 10, Layout::kTop + Layout::kHeight}, Part::kOutside, -1},
       {{Layout::kLeft + 10, Layout::kTop + 10}, Part::kWindow, -1},
-      {MovePoint(1, 1), Part::kMove, 0},
-      {MovePoint(1, 2), Part::kMove, 1},
-      {MovePoint(2, 1), Part::kMove, 2},
-      {MovePoint(2, 2), Part::kWindow, -1},  // no reply yet
-      {MovePoint(3, 1), Part::kWindow, -1},
-      {{Layout::kNumberRight - 4, MovePoint(1, 1).y}, Part::kWindow, -1},    // the number
-      {{Layout::kScrollLeft + 6, Layout::kRowsTop + 4}, Part::kWindow, -1},  // no bar
+      {MoveBoxMiddle(1, 1), Part::kMove, 0},
+      {MoveBoxMiddle(1, 2), Part::kMove, 1},
+      {MoveBoxMiddle(2, 1), Part::kMove, 2},
+      {MoveBoxMiddle(2, 2), Part::kWindow, -1},  // no reply yet
+      {MoveBoxMiddle(3, 1), Part::kWindow, -1},
+      {{Layout::kNumberRight - 4, MoveBoxMiddle(1, 1).y}, Part::kWindow, -1},  // the number
+      {{Layout::kScrollLeft + 6, Layout::kRowsTop + 4}, Part::kWindow, -1},    // no bar
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));

@@ -328,48 +328,11 @@ def window_1():
 MOVES_W, MOVES_H = 360, 620
 
 
-def window_2():
-    """The "Moves" window drawn at (654, 64): the title near y 14 of the window, an ornament
-    under it, the opening's name in y 56..92, and a recessed page for the rows of moves in
-    y 100..562 with the scroll bar at its right; a line of help near y 574."""
-    w, h = MOVES_W + WINDOW_SHADOW, MOVES_H + WINDOW_SHADOW
-    layer = art.Layer(w, h)
-    body = art.rounded_rect(w, h, (0, 0, MOVES_W, MOVES_H), 12)
-    layer.shadow(body, (4, 5), 2.5, 0.55)
-    panel = art.rounded_rect(w, h, (7, 7, MOVES_W - 7, MOVES_H - 7), 8)
-    wood = art.wood(w, h, 310, WALNUT_LIGHT, WALNUT_DARK, 11.0)
-    vignette = np.clip(1.0 - ((np.arange(h)[:, None] - h / 2) / (h * 0.9)) ** 2
-                       - ((np.arange(w)[None, :] - w / 2) / (w * 0.9)) ** 2, 0, 1)
-    layer.paint(wood * (0.75 + 0.25 * vignette)[..., None], panel)
-    inner_shadow(layer, panel, 3.0, 0.6)
-    bronze_frame(layer, (0, 0, MOVES_W, MOVES_H), (7, 7, MOVES_W - 7, MOVES_H - 7), 311, 12, 8)
-    line = np.clip(art.rounded_rect(w, h, (15, 15, MOVES_W - 15, MOVES_H - 15), 5)
-                   - art.rounded_rect(w, h, (16, 16, MOVES_W - 16, MOVES_H - 16), 4), 0, 1)
-    layer.paint(BRONZE, line, 0.55)
-    # Under the title: a lozenge between two rules.
-    cx, cy = MOVES_W / 2, 48
-    rules = art.mask(w, h, lambda d, s: (d.rectangle(((cx - 120) * s, (cy - 0.6) * s,
-                                                      (cx - 14) * s, (cy + 0.6) * s), fill=255),
-                                         d.rectangle(((cx + 14) * s, (cy - 0.6) * s,
-                                                      (cx + 120) * s, (cy + 0.6) * s), fill=255)))
-    lozenge = art.polygon(w, h, [(cx, cy - 7), (cx + 9, cy), (cx, cy + 7), (cx - 9, cy)])
-    ornament = np.clip(rules + lozenge, 0, 1)
-    layer.shadow(ornament, (1, 1), 0.8, 0.7)
-    layer.paint(art.shade(art.metal(h, w, 312, BRONZE), art.relief(ornament, 1.0, 1.2)),
-                ornament)
-    # The recessed page of the moves.
-    page = art.rounded_rect(w, h, (20, 94, MOVES_W - 20, 568), 5)
-    layer.paint((0.0, 0.0, 0.0), page, 0.38)
-    inner_shadow(layer, page, 2.0, 0.55)
-    lip = np.clip(art.rounded_rect(w, h, (19, 93, MOVES_W - 19, 569), 6) - page, 0, 1)
-    layer.paint(BRONZE, lip, 0.45)
-    return layer.image(), (w, h), 1
-
-
-def wood_panel(width, height, seed, rule_y=None, page=None):
+def wood_panel(width, height, seed, rule_y=None, page=None, light=(0.62, 0.2)):
     """A framed walnut panel in the look of the dialog window, drawn at its own size plus
-    the shadow: an optional ornament (a lozenge between two rules) at `rule_y` and an
-    optional recessed page `page` = (x0, y0, x1, y1)."""
+    the shadow: an optional ornament (a lozenge between two rules) at `rule_y`, an optional
+    recessed page `page` = (x0, y0, x1, y1); `light` is the wood's light at its edges and what
+    its middle gains."""
     w, h = width + WINDOW_SHADOW, height + WINDOW_SHADOW
     layer = art.Layer(w, h)
     body = art.rounded_rect(w, h, (0, 0, width, height), 12)
@@ -378,7 +341,7 @@ def wood_panel(width, height, seed, rule_y=None, page=None):
     wood = art.wood(w, h, seed, WALNUT_LIGHT, WALNUT_DARK, 11.0)
     vignette = np.clip(1.0 - ((np.arange(h)[:, None] - h / 2) / (h * 0.9)) ** 2
                        - ((np.arange(w)[None, :] - w / 2) / (w * 0.9)) ** 2, 0, 1)
-    layer.paint(wood * (0.62 + 0.2 * vignette)[..., None], panel)
+    layer.paint(wood * (light[0] + light[1] * vignette)[..., None], panel)
     inner_shadow(layer, panel, 3.0, 0.6)
     bronze_frame(layer, (0, 0, width, height), (7, 7, width - 7, height - 7), seed + 1, 12, 8)
     line = np.clip(art.rounded_rect(w, h, (15, 15, width - 15, height - 15), 5)
@@ -405,6 +368,14 @@ def wood_panel(width, height, seed, rule_y=None, page=None):
         lip = np.clip(art.rounded_rect(w, h, (x0 - 1, y0 - 1, x1 + 1, y1 + 1), 6) - inset, 0, 1)
         layer.paint(BRONZE, lip, 0.45)
     return layer.image(), (w, h), 1
+
+
+def window_2():
+    """The "Moves" window drawn at (654, 64): the title near y 14 of the window, an ornament
+    under it, the opening's name in y 56..92, and a recessed page for the rows of moves in
+    y 100..562 with the scroll bar at its right; a line of help near y 574."""
+    return wood_panel(MOVES_W, MOVES_H, 310, rule_y=48, page=(20, 94, MOVES_W - 20, 568),
+                      light=(0.75, 0.25))
 
 
 def window_3():
@@ -448,17 +419,23 @@ MAKERS = {"timer": timer, "button": buttons, "window_1": window_1, "window_2": w
           "window_3": window_3, "window_4": window_4, "window_5": window_5, "cursor": cursor}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("name", choices=sorted(MAKERS))
+def run(makers, doc):
+    """The command line of an art script: draws the image `makers` names, keeps its sheet
+    and packs it as an image record."""
+    parser = argparse.ArgumentParser(description=doc.split("\n")[0])
+    parser.add_argument("name", choices=sorted(makers))
     parser.add_argument("output")
     parser.add_argument("--pack", required=True)
     parser.add_argument("--sheet")
     args = parser.parse_args()
-    image, (pw, ph), count = MAKERS[args.name]()
+    image, (pw, ph), count = makers[args.name]()
     sheet_path = args.sheet or os.path.splitext(args.output)[0] + ".png"
     image.save(sheet_path, optimize=False)
     pack_image(args.pack, args.output, [sheet_path], (pw, ph), count=count, pixel_format=5)
+
+
+def main():
+    run(MAKERS, __doc__)
 
 
 if __name__ == "__main__":

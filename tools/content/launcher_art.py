@@ -15,16 +15,14 @@ The sheet is kept as a PNG (beside OUTPUT or at --sheet) and packed with
 "vellara-pack image" into an image record of 32-bit ARGB pixels.
 """
 
-import argparse
-import os
 import sys
 
 import numpy as np
 
 import art
+import interface_art
 from interface_art import (BRONZE, BRONZE_DARK, GLASS, INK, IVORY, WALNUT_DARK, WALNUT_LIGHT,
                            bronze_frame, inner_shadow)
-from pictures.records import pack_image
 
 # The margin around each control holds its shadow, its glow and the box's focus ring.
 MARGIN = 3
@@ -172,16 +170,7 @@ MAKERS = {"button": button, "box": box}
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("name", choices=sorted(MAKERS))
-    parser.add_argument("output")
-    parser.add_argument("--pack", required=True)
-    parser.add_argument("--sheet")
-    args = parser.parse_args()
-    image, (pw, ph), count = MAKERS[args.name]()
-    sheet_path = args.sheet or os.path.splitext(args.output)[0] + ".png"
-    image.save(sheet_path, optimize=False)
-    pack_image(args.pack, args.output, [sheet_path], (pw, ph), count=count, pixel_format=5)
+    interface_art.run(MAKERS, __doc__)
 
 
 if __name__ == "__main__":
