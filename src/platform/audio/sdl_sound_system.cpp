@@ -7,7 +7,10 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
+
+#include "audio/peak_limiter.h"
 
 namespace vellara {
 
@@ -16,6 +19,8 @@ namespace {
 constexpr int kDefaultRate = 44100;
 constexpr int kDefaultChannels = 2;
 constexpr Uint16 kBlockFrames = 1024;
+// Long enough that a turned-down chord does not pump, short enough for the next move.
+constexpr float kLimiterRelease = 0.25f;
 constexpr std::uint32_t kErrorBadFormat = 0x88780032;    // the format cannot be played
 constexpr std::uint32_t kErrorNoConverter = 0x8878000A;  // no conversion to the device
 
@@ -95,6 +100,7 @@ class Mixer final : public SoundOutput, public std::enable_shared_from_this<Mixe
                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (id_ == 0) return false;
     spec_ = obtained;
+    limiter_.emplace(kMixCeiling, spec_.freq, kLimiterRelease);
     return spec_.format == AUDIO_F32SYS && spec_.channels >= 1 && spec_.freq > 0;
   }
 
@@ -129,6 +135,7 @@ class Mixer final : public SoundOutput, public std::enable_shared_from_this<Mixe
     const int frames = samples / spec_.channels;
     std::lock_guard lock(lock_);
     for (MixBuffer* buffer : buffers_) buffer->MixInto(out, frames, spec_.channels, scratch_);
+    limiter_->Process(std::span<float>(out, static_cast<std::size_t>(samples)), spec_.channels);
     for (int i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     if (tap_) tap_(std::span<const float>(out, static_cast<std::size_t>(samples)));
   }
@@ -139,6 +146,7 @@ class Mixer final : public SoundOutput, public std::enable_shared_from_this<Mixe
   std::mutex lock_;
   std::vector<MixBuffer*> buffers_;
   std::vector<float> scratch_;
+  std::optional<PeakLimiter> limiter_;  // made when the device opens; audio thread after
 };
 
 MixBuffer::MixBuffer(std::shared_ptr<Mixer> mixer, PcmFormat format,
