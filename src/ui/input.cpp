@@ -5,6 +5,7 @@
 #include "game/match.h"
 #include "ui/audio_cues.h"
 #include "ui/game_transfer.h"
+#include "ui/help_pages.h"
 #include "ui/moves_window.h"
 #include "ui/scene.h"
 #include "ui/screens.h"
@@ -88,6 +89,19 @@ void ContinueClick(Scene& scene, int button) {
     CloseOverlay(scene);
   }
   if (button == 3) BackToMenu(scene);
+}
+
+void HelpPageClick(Scene& scene, int x, int y) {
+  const int turn = HelpTurnAt(scene.View().helpPage, x, y);
+  if (turn == 0) return;
+  scene.Cues().PlayCue(kCueClick);
+  TurnHelpPage(scene.View(), turn);
+}
+
+void HelpKey(Scene& scene, char key) {
+  if (key == kEscapeKey) return BackToMenu(scene);
+  if (key == kArrowLeftKey || key == kPageUpKey) TurnHelpPage(scene.View(), -1);
+  if (key == kArrowRightKey || key == kPageDownKey) TurnHelpPage(scene.View(), 1);
 }
 
 void OverlayClick(Scene& scene) {
@@ -372,6 +386,7 @@ void FormMouseDown(Scene& scene, int x, int y) {
       ToolbarAction(scene, view.ToolbarHover);
     }
   }
+  if (view.screenMode == ScreenMode::Help) HelpPageClick(scene, x, y);
   // Read after the toolbar: slot 9 has just opened the continue window with no row hovered.
   OverlayClick(scene);
 }
@@ -388,8 +403,9 @@ void FormKeyPress(Scene& scene, char key) {
       return AskQuit(scene);
     case ScreenMode::Game:
       return GameKey(scene, key);
-    case ScreenMode::Credits:
     case ScreenMode::Help:
+      return HelpKey(scene, key);
+    case ScreenMode::Credits:
       if (key == kEscapeKey) BackToMenu(scene);
       return;
     case ScreenMode::Startup:

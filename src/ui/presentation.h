@@ -82,6 +82,7 @@ struct Presentation {
   int PulseHeight = 20;
   int PulseStep = -1;
   CreditsScrollPosition CreditsScroll;
+  int helpPage = 0;  // the Help screen's page, from 0
   double FigureScale = kInitialFigureScale;         // size of the figure pieces
   int ClassicBoardSize = kInitialClassicBoardSize;  // percent
   SlidePath slide;

@@ -30,6 +30,7 @@ void StartGame(Scene& scene) {
 }
 
 void ShowHelp(Scene& scene) {
+  scene.View().helpPage = 0;
   Show(scene, ScreenMode::Help, OverlayKind::BackToMenuButton);
   scene.Cues().PlayMusic(kMainTrack);
 }

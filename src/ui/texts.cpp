@@ -96,4 +96,8 @@ CreditsLine CreditsLineAt(int line) {
   return {kBlank, colour};
 }
 
+std::string HelpPageText(int page, int pages) {
+  return "Page " + std::to_string(page + 1) + " of " + std::to_string(pages);
+}
+
 }  // namespace vellara

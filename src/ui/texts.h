@@ -29,14 +29,13 @@ inline constexpr std::array<std::string_view, 12> kToolbarTips = {"Black pieces 
                                                                   "Back to Main Menu",
                                                                   "Moves of the game"};
 
-// The Help screen on its panel: the toolbar legend's rows (a button, then its tip), and
-// beside them the keys (the key, then what it does in a game).
-inline constexpr int kHelpRowTop = 44;
-inline constexpr int kHelpRowPitch = 52;
-inline constexpr int kHelpIconX = 52;
-inline constexpr int kHelpTipX = 112;
-inline constexpr int kHelpKeyX = 560;
-inline constexpr int kHelpKeyTextX = 640;
+// The Help screen's pages: their titles, the keys (the key, then what it does in a game)
+// and the page turner.
+inline constexpr std::array<std::string_view, 2> kHelpPageTitles = {"The toolbar", "Keys"};
+inline constexpr std::string_view kHelpPreviousText = "Previous";
+inline constexpr std::string_view kHelpNextText = "Next";
+// "Page 1 of 2".
+std::string HelpPageText(int page, int pages);
 struct HelpKeyLine {
   std::string_view key;
   std::string_view text;
@@ -53,7 +52,7 @@ inline constexpr std::array<HelpKeyLine, 10> kHelpKeys = {{
     {"Click", "Picked piece again: put it down"},
     {"Arrows", "A cursor; Enter or Space as a click"},
 }};
-// Below the keys, in the next legend rows: the levels in a few lines.
+// Below the keys: the levels in a few lines.
 inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
     "Difficulty: a time per move, or a level of the",
     "ladder from Beginner to Master, each shown with",

@@ -30,6 +30,12 @@ sleep 0.3
 click_at menu 2
 sleep 0.5
 shot 13_help
+# The page turner: "Next" lit under the pointer, then the keys' page by the right arrow.
+hover 885 658
+shot 13_help_next_hover
+key Right
+sleep 0.3
+shot 13_help_keys
 click_at back
 sleep 0.3
 

@@ -17,8 +17,8 @@ std::vector<float> Sine(float amplitude, double seconds, double hertz = 440.0) {
   const auto frames = static_cast<std::size_t>(seconds * kRate);
   std::vector<float> out(frames * 2);
   for (std::size_t i = 0; i < frames; ++i) {
-    const auto v = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hertz *
-                                                           static_cast<double>(i) / kRate));
+    const auto v = static_cast<float>(
+        amplitude * std::sin(2.0 * std::numbers::pi * hertz * static_cast<double>(i) / kRate));
     out[2 * i] = v;
     out[2 * i + 1] = v;
   }

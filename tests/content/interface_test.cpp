@@ -18,6 +18,7 @@
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
 #include "ui/game_transfer.h"
+#include "ui/help_pages.h"
 #include "ui/move_diagram.h"
 #include "ui/moves_window.h"
 #include "ui/render/interface_style.h"
@@ -464,18 +465,39 @@ TEST_F(InterfaceContent, LongestBestVariantLineFitsInAThousandPixels) {
 TEST_F(InterfaceContent, HelpAndCreditsLinesFitTheScreen) {
   std::vector<Placed> cases;
   for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
-    // A tip stays right of its button and within its 60-pixel row (the last within the
-    // screen).
-    cases.push_back(
-        {"tip",
-         2,
-         std::string(kToolbarTips[static_cast<std::size_t>(k)]),
-         kHelpTipX,
-         kHelpRowTop + kHelpRowPitch * k + 12,
-         true,
-         {kHelpTipX - 4, kHelpRowTop + kHelpRowPitch * k, kHelpPanelLeft + kHelpPanelWidth - 16,
-          kHelpRowTop + kHelpRowPitch * (k + 1)}});
+    // A tip stays right of its button, within its row and its column of the first page.
+    const Point at = HelpButtonAt(k);
+    const int tipX = at.x + kHelpTipOffset;
+    const int columnRight = k < kHelpLegendRows ? HelpButtonAt(kHelpLegendRows).x - 8
+                                                : kHelpPanelLeft + kHelpPanelWidth - 16;
+    cases.push_back({"tip",
+                     2,
+                     std::string(kToolbarTips[static_cast<std::size_t>(k)]),
+                     tipX,
+                     at.y + 12,
+                     true,
+                     {tipX - 4, at.y, columnRight, at.y + kHelpLegendPitch}});
   }
+  // The page titles, the page numbers and the turner's labels.
+  for (std::string_view title : kHelpPageTitles)
+    cases.push_back({"page title",
+                     0,
+                     std::string(title),
+                     300,
+                     kHelpTitleY,
+                     true,
+                     {kHelpPanelLeft + 16, kHelpTitleY - 12, kHelpPanelLeft + kHelpPanelWidth - 16,
+                      kHelpLegendTop - 4}});
+  for (int page = 0; page < kHelpPages; ++page)
+    cases.push_back(
+        {"page number",
+         3,
+         HelpPageText(page, kHelpPages),
+         440,
+         kHelpPageNumberY,
+         true,
+         {kHelpPreviousButton.left + kHelpPreviousButton.width + 8, kHelpPageNumberY - 10,
+          kHelpNextButton.left - 8, kHelpPanelTop + kHelpPanelHeight - 16}});
   for (int line = 1; line <= kCreditsLines; ++line) {
     const std::string text(CreditsLineAt(line).text);
     if (text == " ") continue;
@@ -490,40 +512,35 @@ TEST_F(InterfaceContent, HelpKeysAndNoticesFitTheirPlaces) {
   const int panelRight = kHelpPanelLeft + kHelpPanelWidth - 16;
   const int panelFoot = kHelpPanelTop + kHelpPanelHeight - 16;
   for (std::size_t k = 0; k < kHelpKeys.size(); ++k) {
-    const int y = kHelpRowTop + kHelpRowPitch * static_cast<int>(k) + 12;
-    // The key ends before its text; both stay within the legend's row on the panel, right of
-    // the tips.
+    const int y = kHelpKeyTop + kHelpKeyPitch * static_cast<int>(k);
+    // The key ends before its text; both stay within their row on the panel.
     cases.push_back({"help key",
                      2,
                      std::string(kHelpKeys[k].key),
                      kHelpKeyX,
                      y,
                      true,
-                     {kHelpKeyX, y - 10, kHelpKeyTextX - 4, y + kHelpRowPitch - 12}});
+                     {kHelpKeyX, y - 10, kHelpKeyTextX - 4, y + kHelpKeyPitch - 10}});
     cases.push_back({"help key text",
                      2,
                      std::string(kHelpKeys[k].text),
                      kHelpKeyTextX,
                      y,
                      true,
-                     {kHelpKeyTextX, y - 10, panelRight, y + kHelpRowPitch - 12}});
+                     {kHelpKeyTextX, y - 10, panelRight, y + kHelpKeyPitch - 10}});
   }
-  // The levels' lines, one under the other below the keys, within the panel.
+  // The levels' lines, one under the other below the keys, above the page turner.
+  const int levelsTop = kHelpKeyTop + kHelpKeyPitch * static_cast<int>(kHelpKeys.size()) + 16;
   for (std::size_t k = 0; k < kHelpLevelLines.size(); ++k) {
-    const int y = kHelpRowTop + kHelpRowPitch * static_cast<int>(kHelpKeys.size()) + 12 +
-                  24 * static_cast<int>(k);
+    const int y = levelsTop + kHelpLevelPitch * static_cast<int>(k);
     cases.push_back({"help levels line",
                      2,
                      std::string(kHelpLevelLines[k]),
                      kHelpKeyX,
                      y,
                      true,
-                     {kHelpKeyX, y - 10, panelRight, std::min(y + 24, panelFoot)}});
-  }
-  for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
-    const Box tip = TextInk(2, std::string(kToolbarTips[static_cast<std::size_t>(k)]), kHelpTipX,
-                            kHelpRowTop + kHelpRowPitch * k + 12, true);
-    EXPECT_LT(tip.right, kHelpKeyX) << kToolbarTips[static_cast<std::size_t>(k)];
+                     {kHelpKeyX, y - 10, panelRight,
+                      std::min({y + kHelpLevelPitch, panelFoot, kHelpPreviousButton.top - 4})}});
   }
   // A notice takes the status line's place: it ends before the left clock panel.
   for (const std::string& notice : NoticeTexts())

@@ -13,6 +13,7 @@
 #include "game/turn.h"
 #include "recorded_frame.h"
 #include "scene_doubles.h"
+#include "ui/help_pages.h"
 #include "ui/presentation.h"
 #include "ui/render/interface_style.h"
 #include "ui/screens.h"
@@ -522,9 +523,9 @@ TEST_F(SceneRenderTest, HelpTipsAndOptionLabelsReadAsWritten) {
       {ShowOptions, "Best Variant", 60, 390},
   };
   for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
+    const Point at = HelpButtonAt(k);
     cases.push_back({ShowHelp, std::string(kToolbarTips[static_cast<std::size_t>(k)]),
-                     static_cast<float>(kHelpTipX),
-                     static_cast<float>(kHelpRowTop + kHelpRowPitch * k + 12)});
+                     static_cast<float>(at.x + kHelpTipOffset), static_cast<float>(at.y + 12)});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -623,17 +624,31 @@ TEST_F(SceneRenderTest, HelpAndCreditsScreens) {
   ASSERT_EQ(buttons.size(), 12u);
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k);
+    const Point at = HelpButtonAt(k);
     EXPECT_EQ(buttons[static_cast<std::size_t>(k)].pattern, k);
-    EXPECT_EQ(buttons[static_cast<std::size_t>(k)].x, kHelpIconX);
-    EXPECT_EQ(buttons[static_cast<std::size_t>(k)].y, kHelpRowTop + kHelpRowPitch * k);
+    EXPECT_EQ(buttons[static_cast<std::size_t>(k)].x, at.x);
+    EXPECT_EQ(buttons[static_cast<std::size_t>(k)].y, at.y);
     EXPECT_GT(buttons[static_cast<std::size_t>(k)].order, panel[0].order);
   }
-  EXPECT_LE(kHelpRowTop + kHelpRowPitch * 11 + 44, kHelpPanelTop + kHelpPanelHeight - 16);
-  EXPECT_TRUE(HasShadowedText(frame, "Moves of the game", 2, kHelpTipX,
-                              kHelpRowTop + kHelpRowPitch * 11 + 12, kStyleShadow, kStyleCream));
-  EXPECT_TRUE(
-      HasShadowedText(frame, "Esc", 2, kHelpKeyX, kHelpRowTop + 12, kStyleShadow, kStyleGold));
+  EXPECT_TRUE(HasShadowedText(frame, "Moves of the game", 2, HelpButtonAt(11).x + kHelpTipOffset,
+                              HelpButtonAt(11).y + 12, kStyleShadow, kStyleCream));
+  EXPECT_FALSE(frame.TextsEqual("The toolbar").empty());
+  EXPECT_FALSE(frame.TextsEqual("Page 1 of 2").empty());
+  EXPECT_FALSE(frame.TextsEqual("Next").empty());
+  EXPECT_TRUE(frame.TextsEqual("Previous").empty());  // no page before the first
+  EXPECT_TRUE(frame.TextsEqual("Esc").empty());       // the keys are on the next page
   EXPECT_FALSE(frame.TextsEqual("Back to Menu").empty());
+
+  // The second page: the keys and the levels, no buttons.
+  TurnHelpPage(Scene(), 1);
+  frame = Frame();
+  EXPECT_TRUE(frame.SpritesOf("button").empty());
+  EXPECT_TRUE(HasShadowedText(frame, "Esc", 2, kHelpKeyX, kHelpKeyTop, kStyleShadow, kStyleGold));
+  EXPECT_FALSE(frame.TextsEqual("Keys").empty());
+  EXPECT_FALSE(frame.TextsEqual("Page 2 of 2").empty());
+  EXPECT_FALSE(frame.TextsEqual("Previous").empty());
+  EXPECT_TRUE(frame.TextsEqual("Next").empty());
+  EXPECT_FALSE(frame.TextsEqual(std::string(kHelpLevelLines.back())).empty());
 
   // The credits start with line 1 at the panel's foot: y = 24 x 29 - 30 = 666; a line below
   // the panel is not drawn.

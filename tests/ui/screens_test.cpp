@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "game/board.h"
 #include "game/settings.h"
 #include "game/turn.h"
 #include "scene_doubles.h"
 #include "ui/audio_cues.h"
+#include "ui/help_pages.h"
 #include "ui/input.h"
 #include "ui/presentation.h"
 
@@ -134,6 +138,50 @@ TEST_F(ScreensTest, HelpAndCreditsLeaveByEscOrTheirButton) {
     EXPECT_EQ(Scene().screenMode, ScreenMode::Title);
     EXPECT_EQ(Scene().overlayKind, OverlayKind::MainMenu);
   }
+}
+
+TEST_F(ScreensTest, HelpPagesTurnByTheirButtonsAndKeysWithinTheFirstAndLast) {
+  const auto middle = [](const HelpButtonBox& box) {
+    return Point{box.left + box.width / 2, box.top + box.height / 2};
+  };
+  const Point previous = middle(kHelpPreviousButton);
+  const Point next = middle(kHelpNextButton);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int page;
+    std::size_t clicks;  // click cues heard so far on this screen
+  };
+  std::vector<Step> steps = {
+      {"no page before the first", [&] { Click(previous); }, 0, 0},
+      {"Next", [&] { Click(next); }, 1, 1},
+      {"no page after the last", [&] { Click(next); }, 1, 1},
+      {"Previous", [&] { Click(previous); }, 0, 2},
+      {"a click on the panel",
+       [&] {
+         Click(Point{500, 300});
+       },
+       0, 2},
+      {"right arrow", [&] { FormKeyPress(kArrowRightKey); }, 1, 2},
+      {"right arrow on the last", [&] { FormKeyPress(kArrowRightKey); }, 1, 2},
+      {"Page Up", [&] { FormKeyPress(kPageUpKey); }, 0, 2},
+      {"Page Down", [&] { FormKeyPress(kPageDownKey); }, 1, 2},
+      {"left arrow", [&] { FormKeyPress(kArrowLeftKey); }, 0, 2},
+  };
+  ShowHelp(TheScene());
+  const std::size_t before = audio.effects.size();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(Scene().helpPage, step.page);
+    EXPECT_EQ(Scene().screenMode, ScreenMode::Help);
+    EXPECT_EQ(audio.effects.size() - before, step.clicks);
+  }
+  // Help opens again on its first page.
+  FormKeyPress(kArrowRightKey);
+  BackToMenu(TheScene());
+  ShowHelp(TheScene());
+  EXPECT_EQ(Scene().helpPage, 0);
 }
 
 TEST_F(ScreensTest, ShowCreditsStartsFromTheFirstLine) {

@@ -1,5 +1,8 @@
-// The two screens on the plain background: the rising credits and the toolbar legend.
+// The two screens on the plain background: the rising credits and the pages of help.
+#include <algorithm>
 #include <string_view>
+
+#include "ui/help_pages.h"
 
 #include "ui/render/interface_style.h"
 #include "ui/render/render_context.h"
@@ -26,25 +29,57 @@ void DrawCreditsScreen(const RenderContext& r) {
   }
 }
 
-void DrawHelpScreen(const RenderContext& r) {
-  r.Pattern("ground", 1, 0, 0, kEffectCopy);
-  DrawPanel(r, "window_5", kHelpPanelLeft, kHelpPanelTop, kHelpPanelWidth, kHelpPanelHeight);
-  const auto rowY = [](int k) { return kHelpRowTop + kHelpRowPitch * k; };
+namespace {
+
+void DrawCentred(const RenderContext& r, int font, std::string_view text, int y,
+                 std::uint32_t colour) {
+  const int x = kHelpPanelLeft + (kHelpPanelWidth - r.TextWidth(font, text)) / 2;
+  r.ShadowText(font, text, x, y, kStyleShadow, colour);
+}
+
+void DrawToolbarLegend(const RenderContext& r) {
   for (int k = 0; k < static_cast<int>(kToolbarTips.size()); ++k) {
-    r.Pattern("button", k, kHelpIconX, rowY(k), kEffectBlend);
-    r.ShadowText(2, kToolbarTips[static_cast<std::size_t>(k)], kHelpTipX, rowY(k) + 12,
+    const Point at = HelpButtonAt(k);
+    r.Pattern("button", k, at.x, at.y, kEffectBlend);
+    r.ShadowText(2, kToolbarTips[static_cast<std::size_t>(k)], at.x + kHelpTipOffset, at.y + 12,
                  kStyleShadow, kStyleCream);
   }
-  // The keys, in the legend's rows on the right half.
+}
+
+void DrawKeys(const RenderContext& r) {
   for (std::size_t k = 0; k < kHelpKeys.size(); ++k) {
-    const int y = rowY(static_cast<int>(k)) + 12;
+    const int y = kHelpKeyTop + kHelpKeyPitch * static_cast<int>(k);
     r.ShadowText(2, kHelpKeys[k].key, kHelpKeyX, y, kStyleShadow, kStyleGold);
     r.ShadowText(2, kHelpKeys[k].text, kHelpKeyTextX, y, kStyleShadow, kStyleCream);
   }
+  const int levelsTop = kHelpKeyTop + kHelpKeyPitch * static_cast<int>(kHelpKeys.size()) + 16;
   for (std::size_t k = 0; k < kHelpLevelLines.size(); ++k) {
-    const int y = rowY(static_cast<int>(kHelpKeys.size())) + 12 + 24 * static_cast<int>(k);
-    r.ShadowText(2, kHelpLevelLines[k], kHelpKeyX, y, kStyleShadow, kStyleCream);
+    r.ShadowText(2, kHelpLevelLines[k], kHelpKeyX,
+                 levelsTop + kHelpLevelPitch * static_cast<int>(k), kStyleShadow, kStyleCream);
   }
+}
+
+void DrawPageTurner(const RenderContext& r, int page) {
+  const Presentation& view = r.View();
+  const int hover = HelpTurnAt(page, view.MouseX, view.MouseY);
+  const auto button = [&](const HelpButtonBox& box, std::string_view label, bool lit) {
+    DrawPlateLabel(r, 2, label, box.left, box.top, box.width, box.height, lit);
+  };
+  if (page > 0) button(kHelpPreviousButton, kHelpPreviousText, hover < 0);
+  if (page < kHelpPages - 1) button(kHelpNextButton, kHelpNextText, hover > 0);
+  DrawCentred(r, 3, HelpPageText(page, kHelpPages), kHelpPageNumberY, kStyleCream);
+}
+
+}  // namespace
+
+void DrawHelpScreen(const RenderContext& r) {
+  r.Pattern("ground", 1, 0, 0, kEffectCopy);
+  DrawPanel(r, "window_5", kHelpPanelLeft, kHelpPanelTop, kHelpPanelWidth, kHelpPanelHeight);
+  const int page = std::clamp(r.View().helpPage, 0, kHelpPages - 1);
+  DrawCentred(r, 0, kHelpPageTitles[static_cast<std::size_t>(page)], kHelpTitleY, kStyleGold);
+  if (page == 0) DrawToolbarLegend(r);
+  if (page == 1) DrawKeys(r);
+  DrawPageTurner(r, page);
 }
 
 }  // namespace vellara
