@@ -1,5 +1,6 @@
 // One figure alone on a transparent background, seen from the board's viewing angle.
-// Declared on the command line: Kind (1..6), Army (+1 Blondes, -1 Brunettes).
+// Declared on the command line: Kind (1..6), Army (+1 Blondes, -1 Brunettes) and
+// optionally FigureSet (1 the Staunton figures, 2 the geometric ones).
 // The including frame (figure_frame.inc, written by the build) declares the orthographic
 // camera and ViewAzimuth, the compass angle the camera looks along.
 #version 3.7;
@@ -8,7 +9,9 @@ global_settings {
   max_trace_level 6
 }
 #include "figure_frame.inc"
+#ifndef (FigureSet) #declare FigureSet = 1; #end
 #include "pieces.inc"
+#if (FigureSet = 2) #include "pieces_geometric.inc" #end
 #include "materials.inc"
 #include "lights.inc"
 
@@ -30,18 +33,34 @@ sphere {
   no_shadow
 }
 
-// Rooks, bishops and kings turn a little so their crenels, slit and cross read well;
-// knights look to the left for the Blondes and to the right for the Brunettes, in a
-// three-quarter view.
-#declare Turn = array[7] {0, 0, 0, 35, 18, 0, 30}
+#if (FigureSet = 2)
+  // The blocks turn to show two faces, the bishop's cross only a little so the X still
+  // reads; the knight's L is seen nearly broadside, its step to the left for the Blondes
+  // and, turned about, to the right for the Brunettes.
+  #declare Turn = array[7] {0, 25, 15, 18, 28, 0, 22}
+#else
+  // Rooks, bishops and kings turn a little so their crenels, slit and cross read well;
+  // knights look to the left for the Blondes and to the right for the Brunettes, in a
+  // three-quarter view.
+  #declare Turn = array[7] {0, 0, 0, 35, 18, 0, 30}
+#end
 #declare Facing = Turn[Kind];
 #if (Kind = 2)
-  #if (Army > 0) #declare Facing = -30; #else #declare Facing = 210; #end
+  #if (FigureSet = 2)
+    #if (Army < 0) #declare Facing = 180 - Facing; #end
+  #else
+    #if (Army > 0) #declare Facing = -30; #else #declare Facing = 210; #end
+  #end
 #end
 
 object {
-  Piece(Kind)
-  ArmyTexture(Army)
+  #if (FigureSet = 2)
+    GeometricPiece(Kind)
+    GeometricArmyTexture(Army)
+  #else
+    Piece(Kind)
+    ArmyTexture(Army)
+  #end
   rotate y * (ViewAzimuth + Facing)
   no_reflection
 }

@@ -7,7 +7,9 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
+from unittest import mock
 
 import numpy as np
 from PIL import Image
@@ -109,6 +111,25 @@ class PipelineTest(unittest.TestCase):
         self.assertLess(worst, 3.0)
         self.assertGreater(camera.elevation_degrees(), 15)
         self.assertLess(camera.elevation_degrees(), 60)
+
+    def test_render_figure_hands_its_declares_to_both_renders(self):
+        import povray
+        import render_figure
+        with tempfile.TemporaryDirectory() as scratch:
+            geometry = os.path.join(scratch, "geometry.json")
+            with open(geometry, "w", encoding="utf-8") as f:
+                f.write(subprocess.run([ARGS.geometry_tool], check=True, capture_output=True,
+                                       text=True).stdout)
+            # Pattern 7: the Brunettes' knight.
+            argv = ["render_figure.py", "figure.pov", geometry, "7", "b.png", "p.png",
+                    "--declare", "FigureSet=2", "--declare", "Shot=3"]
+            with mock.patch.object(povray, "render") as render, \
+                    mock.patch.object(sys, "argv", argv):
+                render_figure.main()
+        self.assertEqual(render.call_count, 2)
+        for call in render.call_args_list:
+            self.assertEqual(call.kwargs["declares"], {"Kind": 2, "Army": -1, "AreaSamples": 5,
+                                                       "FigureSet": "2", "Shot": "3"})
 
 
 def main():

@@ -1,10 +1,12 @@
 """Renders one figure for the board and as a portrait.
 
 usage: render_figure.py SCENE GEOMETRY PATTERN BOARD_PNG PORTRAIT_PNG [--samples N]
+                        [--declare NAME=VALUE]...
 
 The camera is orthographic, looking down at the board camera's elevation and along its
 azimuth, placed so that the lowest point of the figure's base (the front of its rim)
-falls on the pattern's anchor pixel.
+falls on the pattern's anchor pixel. Each --declare goes to the scene as it is (e.g.
+FigureSet=2 for figure.pov's geometric set).
 """
 
 import argparse
@@ -47,6 +49,7 @@ def main():
     parser.add_argument("board_png")
     parser.add_argument("portrait_png")
     parser.add_argument("--samples", type=int, default=5)
+    parser.add_argument("--declare", action="append", default=[])
     args = parser.parse_args()
 
     geometry = board_camera.load_geometry(args.geometry)
@@ -55,6 +58,7 @@ def main():
     kind, army = layout.piece_kind_army(args.pattern)
     anchor = geometry["anchors"][args.pattern]
     declares = {"Kind": kind, "Army": army, "AreaSamples": args.samples}
+    declares.update(d.split("=", 1) for d in args.declare)
     for output, size, scale, at in (
             (args.board_png, layout.FIGURE_VISIBLE, layout.FIGURE_PIXELS_PER_UNIT, anchor),
             (args.portrait_png, layout.PORTRAIT_VISIBLE,
