@@ -24,7 +24,8 @@ class PeakLimiter {
   float gain_ = 1.0f;
 };
 
-// The mixer's ceiling: 1 dB below full scale.
-inline constexpr float kMixCeiling = 0.8913f;
+// The mixer's ceiling: 1.5 dB below full scale, so that the peaks between samples stay below
+// -1 dBFS too.
+inline constexpr float kMixCeiling = 0.8414f;
 
 }  // namespace vellara

@@ -85,8 +85,8 @@ std::string SanText(const BoardSnapshot& before, Army side, const EngineMove& mo
   return text + CheckMark(before, side, move, rule);
 }
 
-std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::string_view token,
-                                   VellaraRule rule) {
+std::optional<std::vector<EngineMove>> SanMatches(const BoardSnapshot& board, Army side,
+                                                  std::string_view token, VellaraRule rule) {
   std::string plain;
   for (char c : token) {
     if (c == '+' || c == '#' || c == '!' || c == '?' || c == 'x' || c == 'X' || c == ':' ||
@@ -95,12 +95,33 @@ std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::s
     plain += c;
   }
   const std::vector<EngineMove> legal = LegalMoves(board, side, rule);
-  std::optional<EngineMove> found;
-  int matches = 0;
-  auto consider = [&](const EngineMove& m) {
-    ++matches;
-    found = m;
-  };
+  std::vector<EngineMove> matches;
+  auto consider = [&](const EngineMove& m) { matches.push_back(m); };
+
+  // Coordinates, "g1f3" or "e7e8q": the move from the one square to the other, whatever moves.
+  const auto isFile = [](char c) { return c >= 'a' && c <= 'h'; };
+  const auto isRank = [](char c) { return c >= '1' && c <= '8'; };
+  if ((plain.size() == 4 || plain.size() == 5) && isFile(plain[0]) && isRank(plain[1]) &&
+      isFile(plain[2]) && isRank(plain[3])) {
+    int promotion = 0;
+    if (plain.size() == 5) {
+      const char upper =
+          plain[4] >= 'a' && plain[4] <= 'z' ? static_cast<char>(plain[4] - 32) : plain[4];
+      const std::size_t letter = kPieceLetters.find(upper);
+      if (letter == std::string_view::npos || letter < kKnight || letter > kQueen)
+        return std::nullopt;
+      promotion = static_cast<int>(letter);
+    }
+    const Cell from = MakeCell(plain[0] - 'a', plain[1] - '1');
+    const Cell to = MakeCell(plain[2] - 'a', plain[3] - '1');
+    for (const EngineMove& m : legal) {
+      if (m.from != from || m.to != to) continue;
+      if (IsPromotion(m) && m.kind != (promotion != 0 ? promotion : kQueen)) continue;
+      if (!IsPromotion(m) && promotion != 0) continue;
+      consider(m);
+    }
+    return matches;
+  }
 
   std::string castle;
   for (char c : plain) castle += c == '0' || c == 'o' ? 'O' : c;
@@ -108,7 +129,7 @@ std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::s
     const int file = castle == "O-O" ? 6 : 2;
     for (const EngineMove& m : legal)
       if (IsCastling(m) && CellFile(m.to) == file) consider(m);
-    return matches == 1 ? found : std::nullopt;
+    return matches;
   }
 
   int kind = kPawn;
@@ -159,7 +180,14 @@ std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::s
     if (!IsPromotion(m) && promotion != 0) continue;
     consider(m);
   }
-  return matches == 1 ? found : std::nullopt;
+  return matches;
+}
+
+std::optional<EngineMove> ParseSan(const BoardSnapshot& board, Army side, std::string_view token,
+                                   VellaraRule rule) {
+  const auto matches = SanMatches(board, side, token, rule);
+  if (!matches || matches->size() != 1) return std::nullopt;
+  return matches->front();
 }
 
 }  // namespace vellara

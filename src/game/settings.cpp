@@ -59,7 +59,8 @@ void CycleVellaraMode(GameSettings& settings) {
 }
 
 void CycleBackground(GameSettings& settings) {
-  CycleTwo(settings.Background);
+  ++settings.Background;
+  if (settings.Background > kBackgrounds || settings.Background < 1) settings.Background = 1;
 }
 
 void CycleClassicBoard(GameSettings& settings) {

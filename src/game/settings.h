@@ -17,7 +17,7 @@ struct GameSettings {
   std::int32_t Difficulty = 1;               // 1 Time Limit, 2.. the levels (levels.h)
   std::int32_t TimeLimit = 1;                // 0 None, 1 "3 sec/move" .. 7 "5 min/move"
   std::atomic<std::int32_t> VellaraMode{2};  // 1 Yes, 2 No
-  std::int32_t Background = 1;               // 1 Fortress, 2 Town
+  std::int32_t Background = 1;               // 1 Fortress, 2 Town, 3 Library
   std::int32_t ClassicBoard = 1;             // 1 None, 2 Wood, 3 Marble
   std::int32_t Music = 1;                    // 1 Yes, 2 No
   std::int32_t SoundEffects = 1;             // 1 Yes, 2 No
@@ -25,6 +25,9 @@ struct GameSettings {
   std::int32_t LastClassicStyle = 2;         // 2 or 3, brought back by toolbar button 4
   std::int32_t BestVariant = 2;              // 1 Yes, 2 No
 };
+
+// The backgrounds the "Background" row cycles through: Fortress, Town and Library.
+inline constexpr std::int32_t kBackgrounds = 3;
 
 // Stores the defaults.
 void DefaultSettings(GameSettings& settings);
@@ -38,7 +41,7 @@ void CycleArmy(GameSettings& settings);
 void CycleDifficulty(GameSettings& settings);  // a level sets TimeLimit 0; wrapping to 1 sets 1
 void CycleTimeLimit(GameSettings& settings);   // only while Difficulty is 1: 1..7, never 0
 void CycleVellaraMode(GameSettings& settings);
-void CycleBackground(GameSettings& settings);
+void CycleBackground(GameSettings& settings);    // 1 -> 2 -> 3 -> 1
 void CycleClassicBoard(GameSettings& settings);  // 1..3; a shown style is remembered
 void CycleMusic(GameSettings& settings);  // the value only; stopping the music is the audio rule's
 void CycleSoundEffects(GameSettings& settings);

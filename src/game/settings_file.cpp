@@ -41,7 +41,7 @@ const std::array<ChoiceKey, 10>& ChoiceKeys() {
        0,
        {"none", "3 sec/move", "5 sec/move", "10 sec/move", "30 sec/move", "1 min/move",
         "2 min/move", "5 min/move"}},
-      {"background", &GameSettings::Background, 1, {"fortress", "town"}},
+      {"background", &GameSettings::Background, 1, {"fortress", "town", "library"}},
       {"classic-board", &GameSettings::ClassicBoard, 1, {"none", "wood", "marble"}},
       {"music", &GameSettings::Music, 1, {"yes", "no"}},
       {"sound-effects", &GameSettings::SoundEffects, 1, {"yes", "no"}},

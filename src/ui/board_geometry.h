@@ -30,8 +30,11 @@ struct SquareCorners {
 // Where the board stands on each background: x for background 1, x for background 2, y for
 // background 1, y for background 2.
 inline constexpr std::array<int, 4> kBoardOrigins = {0, 13, 0, 73};
-// The board's shift for Background 1 or 2 (any other value: 1's).
+// Where the board stands on background 3, the library.
+inline constexpr Point kLibraryBoardOrigin = {14, 68};
+// The board's shift for Background 1, 2 or 3 (any other value: 1's).
 constexpr Point BoardOrigin(int background) {
+  if (background == 3) return kLibraryBoardOrigin;
   const std::size_t index = background == 2 ? 1 : 0;
   return {kBoardOrigins[index], kBoardOrigins[index + 2]};
 }

@@ -10,6 +10,7 @@
 #include "ui/scene.h"
 #include "ui/screens.h"
 #include "ui/sprite_geometry.h"
+#include "ui/typed_move.h"
 
 namespace vellara {
 namespace {
@@ -98,10 +99,42 @@ void HelpPageClick(Scene& scene, int x, int y) {
   TurnHelpPage(scene.View(), turn);
 }
 
+void OverlayClick(Scene& scene);
+
+// The keyboard's way through an overlay: the arrows and Tab move the lit row or button (the
+// same light the pointer gives, and the pointer takes it back when it moves), Enter or
+// Space chooses it as a click would. True when the key was one of these.
+bool OverlayKey(Scene& scene, char key) {
+  Presentation& view = scene.View();
+  const int rows = OverlayRows(view.overlayKind);
+  if (rows == 0) return false;
+  int& lit = view.OverlayHover;
+  switch (key) {
+    case kArrowDownKey:
+    case kArrowRightKey:
+    case kTabKey:
+      lit = lit >= rows || lit < 1 ? 1 : lit + 1;
+      return true;
+    case kArrowUpKey:
+    case kArrowLeftKey:
+      lit = lit <= 1 || lit > rows ? rows : lit - 1;
+      return true;
+    case kEnterKey:
+    case ' ':
+      // A single button is the screen's default: Enter takes it unlit as well.
+      if (rows == 1) lit = 1;
+      if (lit >= 1 && lit <= rows) OverlayClick(scene);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void HelpKey(Scene& scene, char key) {
   if (key == kEscapeKey) return BackToMenu(scene);
-  if (key == kArrowLeftKey || key == kPageUpKey) TurnHelpPage(scene.View(), -1);
-  if (key == kArrowRightKey || key == kPageDownKey) TurnHelpPage(scene.View(), 1);
+  if (key == kArrowLeftKey || key == kPageUpKey) return TurnHelpPage(scene.View(), -1);
+  if (key == kArrowRightKey || key == kPageDownKey) return TurnHelpPage(scene.View(), 1);
+  OverlayKey(scene, key);
 }
 
 void OverlayClick(Scene& scene) {
@@ -212,7 +245,9 @@ void ChooseKey(Scene& scene) {
 
 void GameKey(Scene& scene, char key) {
   if (scene.View().overlayKind == OverlayKind::MovesWindow) return MovesWindowKey(scene, key);
+  if (scene.View().overlayKind == OverlayKind::ContinueWindow && OverlayKey(scene, key)) return;
   if (scene.View().overlayKind == OverlayKind::NoOverlay) {
+    if (TypedMoveKey(scene, key)) return;
     switch (key) {
       case kArrowUpKey:
       case kArrowDownKey:
@@ -395,7 +430,10 @@ void FormKeyPress(Scene& scene, char key) {
   const HoverFollowsPointer follow(scene);
   switch (scene.View().screenMode) {
     case ScreenMode::Title:
-      if (key != kEscapeKey) return;
+      if (key != kEscapeKey) {
+        OverlayKey(scene, key);
+        return;
+      }
       // The options window and the quit question close; the menu asks whether to quit.
       if (scene.View().overlayKind == OverlayKind::OptionsWindow ||
           scene.View().overlayKind == OverlayKind::QuitConfirm)
@@ -406,7 +444,8 @@ void FormKeyPress(Scene& scene, char key) {
     case ScreenMode::Help:
       return HelpKey(scene, key);
     case ScreenMode::Credits:
-      if (key == kEscapeKey) BackToMenu(scene);
+      if (key == kEscapeKey) return BackToMenu(scene);
+      OverlayKey(scene, key);
       return;
     case ScreenMode::Startup:
       return;
@@ -422,7 +461,10 @@ void TimerProcess(Scene& scene) {
   // Away from the game screen the game waits: no piece slides unseen, and the computer's
   // move falls due only when the player is back.
   if (GameScreenShown(scene)) {
-    if (match.Turn().SlideRunning && AdvanceSlidePath(scene.View().slide)) match.FinishSlide();
+    if (match.Turn().SlideRunning && AdvanceSlidePath(scene.View().slide)) {
+      match.FinishSlide();
+      FinishTypedPromotion(scene);
+    }
     if (thinking) match.AdvanceThinking();
   }
   scene.Notice().Tick();

@@ -11,6 +11,7 @@ class Scene;
 
 inline constexpr char kEscapeKey = 27;
 inline constexpr char kEnterKey = 13;
+inline constexpr char kTabKey = 9;
 // The keys without a character of their own, as the window delivers them.
 inline constexpr char kArrowUpKey = 17;
 inline constexpr char kArrowDownKey = 18;

@@ -54,6 +54,25 @@ int OverlayRowAt(OverlayKind overlay, int x, int y, Point continueShift) {
   return 0;
 }
 
+int OverlayRows(OverlayKind overlay) {
+  switch (overlay) {
+    case OverlayKind::MainMenu:
+      return 5;
+    case OverlayKind::OptionsWindow:
+      return 10;
+    case OverlayKind::QuitConfirm:
+      return 2;
+    case OverlayKind::ContinueWindow:
+      return 3;
+    case OverlayKind::BackToMenuButton:
+      return 1;
+    case OverlayKind::MovesWindow:
+    case OverlayKind::NoOverlay:
+      return 0;
+  }
+  return 0;
+}
+
 int ToolbarSlotAt(int x, int y) {
   if (y < 10 || y > 53) return 0;
   for (int i = 1; i <= kToolbarSlots; ++i) {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "ui/board_geometry.h"
+#include "ui/typed_move.h"
 
 namespace vellara {
 
@@ -82,7 +83,7 @@ struct Presentation {
   int PulseHeight = 20;
   int PulseStep = -1;
   CreditsScrollPosition CreditsScroll;
-  int helpPage = 0;  // the Help screen's page, from 0
+  int helpPage = 0;                                 // the Help screen's page, from 0
   double FigureScale = kInitialFigureScale;         // size of the figure pieces
   int ClassicBoardSize = kInitialClassicBoardSize;  // percent
   SlidePath slide;
@@ -93,11 +94,16 @@ struct Presentation {
   // game, none when the toolbar opens it.
   Point continueShift;
   MovesWindowView movesWindow;
+  TypedMoveLine typedMove;
 };
 
 // The row or button of the overlay at the scene point (strict bounds), 0 when none; the
 // continue window's buttons moved by `continueShift`.
 int OverlayRowAt(OverlayKind overlay, int x, int y, Point continueShift = {});
+
+// How many rows or buttons the overlay has, numbered from 1 as OverlayRowAt numbers them; 0
+// for the overlays with a hit test of their own or none.
+int OverlayRows(OverlayKind overlay);
 
 // The toolbar has the design's nine slots and the "Moves" window's tenth.
 inline constexpr int kToolbarSlots = 10;

@@ -11,6 +11,9 @@ void Show(Scene& scene, ScreenMode screen, OverlayKind overlay) {
   view.screenMode = screen;
   view.overlayKind = overlay;
   view.OverlayHover = 0;
+  // A move half typed stays behind with the screen it was typed on.
+  view.typedMove.open = false;
+  view.typedMove.text.clear();
   // A game that ended while the player was away shows its end here.
   ShowPendingEndWindow(scene);
 }

@@ -40,7 +40,7 @@ struct HelpKeyLine {
   std::string_view key;
   std::string_view text;
 };
-inline constexpr std::array<HelpKeyLine, 10> kHelpKeys = {{
+inline constexpr std::array<HelpKeyLine, 12> kHelpKeys = {{
     {"Esc", "Back to the title; the game waits"},
     {"0", "A new game at once"},
     {"1 / 2", "Figures larger / smaller"},
@@ -51,6 +51,8 @@ inline constexpr std::array<HelpKeyLine, 10> kHelpKeys = {{
     {"Click", "A piece, then a marked square"},
     {"Click", "Picked piece again: put it down"},
     {"Arrows", "A cursor; Enter or Space as a click"},
+    {"e4, Nf3", "Type a move; Enter plays it, Esc drops it"},
+    {"Tab", "Menus and windows: arrows or Tab, then Enter"},
 }};
 // Below the keys: the levels in a few lines.
 inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
@@ -92,7 +94,7 @@ inline constexpr std::array<std::string_view, 8> kTimeLimitTexts = {
     "None",        "3 sec/move", "5 sec/move", "10 sec/move",
     "30 sec/move", "1 min/move", "2 min/move", "5 min/move"};
 inline constexpr std::array<std::string_view, 2> kYesNoTexts = {"Yes", "No"};
-inline constexpr std::array<std::string_view, 2> kBackgroundTexts = {"Fortress", "Town"};
+inline constexpr std::array<std::string_view, 3> kBackgroundTexts = {"Fortress", "Town", "Library"};
 inline constexpr std::array<std::string_view, 3> kClassicBoardTexts = {"None", "Wood", "Marble"};
 
 // The value text of options row 1..9 for the current settings; empty for row 10 and for

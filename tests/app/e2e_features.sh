@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # e2e_features.sh BIN_DIR POINTS SCREENS: the best variant, the move card and games through
 # the clipboard, in the shipped program. "Best Variant" on shows the line as ghost figures
-# over the Fortress and the Town; a pasted FEN sets up a board where every kind can move,
+# over the Fortress, the Town and the Library (with its geometric figures); a pasted FEN sets up a board where every kind can move,
 # and hovering the portrait of each picked piece shows its card (the queen's again in
 # Vellara Mode); a game of a few moves is copied with Ctrl+C (read back with xclip), a
 # fresh start made, and Ctrl+V brings the position back; a paste the game cannot play is
@@ -82,6 +82,23 @@ sleep 5  # the computer's reply, then the player's line
 pointer_aside
 shot 42_ghosts_town
 alive || fail "the program ended while showing the ghosts"
+
+# The library and its geometric figures: the ghosts, then a knight picked with its portrait.
+to_options
+options_row 5
+new_game
+click_at background 3 square e2
+sleep 0.5
+click_at background 3 square e4
+sleep 5
+pointer_aside
+shot 42_ghosts_library
+click_at background 3 square g1
+sleep 1.5
+hover 834 560
+sleep 0.3
+shot 42_library_card_knight
+alive || fail "the program ended in the library"
 
 # The move card of every kind: each piece picked on a pasted board, the pointer on its portrait.
 to_options

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
       found = Middle([](int px, int py) { return PromotionKindAt(px, py); }, n, x, y);
       ++i;
     } else if (what == "background") {
-      background = n == 2 ? 2 : 1;
+      background = n >= 1 && n <= 3 ? n : 1;
       ++i;
       continue;
     } else if (what == "classic" && i + 1 < argc && std::strlen(argv[i + 1]) == 2) {

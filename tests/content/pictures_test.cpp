@@ -15,6 +15,8 @@
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
+#include "ui/board_geometry.h"
+#include "ui/figure_set.h"
 #include "ui/sprite_geometry.h"
 
 namespace vellara {
@@ -69,8 +71,9 @@ TEST_F(BuiltContent, EveryPictureTheSceneNamesIsThereWithItsPatternCount) {
     const char* name;
     int patterns, width, height;
   } cases[] = {
-      {"ground", 4, 1024, 768}, {"vellara_piece_2", 12, 0, 0}, {"vellara_piece_1", 12, 0, 0},
-      {"piece_1", 12, 0, 0},    {"piece_2", 12, 90, 90},       {"classic", 4, 800, 800},
+      {"ground", 5, 1024, 768},      {"vellara_piece_2", 12, 0, 0}, {"vellara_piece_1", 12, 0, 0},
+      {"piece_1", 12, 0, 0},         {"piece_2", 12, 90, 90},       {"classic", 4, 800, 800},
+      {"vellara_piece_4", 12, 0, 0}, {"vellara_piece_3", 12, 0, 0}, {"piece_3", 12, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,17 +85,24 @@ TEST_F(BuiltContent, EveryPictureTheSceneNamesIsThereWithItsPatternCount) {
       EXPECT_EQ(image->VisibleHeight(), c.height);
     }
   }
-  // Icons fit the 90-pixel box of the promotion chooser.
-  ASSERT_NE(Image("piece_1"), nullptr);
-  EXPECT_LE(Image("piece_1")->VisibleWidth(), 90);
-  EXPECT_LE(Image("piece_1")->VisibleHeight(), 90);
-  // Portraits are the board figures 3.33 times as large.
-  const GfxImage* board = Image("vellara_piece_2");
-  const GfxImage* portrait = Image("vellara_piece_1");
-  ASSERT_NE(board, nullptr);
-  ASSERT_NE(portrait, nullptr);
-  EXPECT_NEAR(portrait->VisibleWidth(), board->VisibleWidth() * kPortraitFactor, 1.0);
-  EXPECT_NEAR(portrait->VisibleHeight(), board->VisibleHeight() * kPortraitFactor, 1.0);
+  for (const FigureImages& set : {kCarvedFigures, kGeometricFigures}) {
+    SCOPED_TRACE(set.board);
+    // Icons fit the 90-pixel box of the promotion chooser.
+    const GfxImage* icons = Image(std::string(set.icons).c_str());
+    ASSERT_NE(icons, nullptr);
+    EXPECT_LE(icons->VisibleWidth(), 90);
+    EXPECT_LE(icons->VisibleHeight(), 90);
+    // Portraits are the board figures 3.33 times as large; both sets share one frame, so that
+    // the figures stand on the same anchors.
+    const GfxImage* board = Image(std::string(set.board).c_str());
+    const GfxImage* portrait = Image(std::string(set.portraits).c_str());
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_NEAR(portrait->VisibleWidth(), board->VisibleWidth() * kPortraitFactor, 1.0);
+    EXPECT_NEAR(portrait->VisibleHeight(), board->VisibleHeight() * kPortraitFactor, 1.0);
+    EXPECT_EQ(board->VisibleWidth(), Image("vellara_piece_2")->VisibleWidth());
+    EXPECT_EQ(board->VisibleHeight(), Image("vellara_piece_2")->VisibleHeight());
+  }
 }
 
 // The base is the lowest opaque row; the anchor lies in it, centred on its opaque span,
@@ -125,19 +135,21 @@ void ExpectStandsOn(const GfxImage& image, int pattern, Point anchor,
   }
 }
 
-TEST_F(BuiltContent, FiguresStandOnTheirAnchors) {
-  const GfxImage* board = Image("vellara_piece_2");
-  const GfxImage* portrait = Image("vellara_piece_1");
-  ASSERT_NE(board, nullptr);
-  ASSERT_NE(portrait, nullptr);
-  for (int code = -6; code <= 6; ++code) {
-    if (code == 0) continue;
-    SCOPED_TRACE(code);
-    const Point a = PieceAnchor(code);
-    ExpectStandsOn(*board, PiecePattern(code), a, &BuiltContent::Pixel);
-    const Point big{static_cast<int>(std::nearbyint(a.x * kPortraitFactor)),
-                    static_cast<int>(std::nearbyint(a.y * kPortraitFactor))};
-    ExpectStandsOn(*portrait, PiecePattern(code), big, &BuiltContent::Pixel);
+TEST_F(BuiltContent, FiguresOfBothSetsStandOnTheirAnchors) {
+  for (const FigureImages& set : {kCarvedFigures, kGeometricFigures}) {
+    const GfxImage* board = Image(std::string(set.board).c_str());
+    const GfxImage* portrait = Image(std::string(set.portraits).c_str());
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(portrait, nullptr);
+    for (int code = -6; code <= 6; ++code) {
+      if (code == 0) continue;
+      SCOPED_TRACE(std::string(set.board) + " " + std::to_string(code));
+      const Point a = PieceAnchor(code);
+      ExpectStandsOn(*board, PiecePattern(code), a, &BuiltContent::Pixel);
+      const Point big{static_cast<int>(std::nearbyint(a.x * kPortraitFactor)),
+                      static_cast<int>(std::nearbyint(a.y * kPortraitFactor))};
+      ExpectStandsOn(*portrait, PiecePattern(code), big, &BuiltContent::Pixel);
+    }
   }
 }
 
@@ -147,7 +159,7 @@ TEST_F(BuiltContent, GameBackgroundsShowTheTablesSquaresLightAndDarkInTurn) {
   const struct {
     int pattern;
     Point origin;
-  } backgrounds[] = {{2, {0, 0}}, {3, {13, 73}}};
+  } backgrounds[] = {{2, BoardOrigin(1)}, {3, BoardOrigin(2)}, {4, BoardOrigin(3)}};
   for (const auto& b : backgrounds) {
     SCOPED_TRACE(b.pattern);
     double darkest_light = 1e9, lightest_dark = -1.0;

@@ -88,6 +88,14 @@ TEST_F(PgnTest, SanReadingIsLenientButNeverGuesses) {
       {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "axb8=R", "a7b8r"},
       {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "axb8", "a7b8q"},  // no piece: a queen
       {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a8=B", "a7a8b"},
+      // Coordinates, whatever piece moves; a promotion's letter in either case.
+      {"startpos", "g1f3", "g1f3"},
+      {"startpos", "e2e4", "e2e4"},
+      {"startpos", "g1g3", ""},
+      {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8N", "a7b8n"},
+      {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7a8", "a7a8q"},
+      {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7a8k", ""},
+      {"1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "e1e2q", ""},
   };
   for (const Case& c : cases) {
     const FenPosition position = ParseFen(c.fen).position.value();

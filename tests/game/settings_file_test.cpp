@@ -117,6 +117,8 @@ TEST(SettingsFileTest, ReadingKeepsWhatItCanAndSaysWhatItCouldNot) {
        }},
       {"no equals sign", v1 + "army blondes\nbest-variant = yes\n", false, true,
        [](GameSettings& s, BoardSizes&) { s.BestVariant = 1; }},
+      {"the third background", v1 + "background = library\n", false, false,
+       [](GameSettings& s, BoardSizes&) { s.Background = 3; }},
       {"last one wins", v1 + "army = brunettes\narmy = blondes\n", false, false, none},
       {"sizes in range", v1 + "figure-size = 1.02\nclassic-board-size = 82\n", false, false,
        [](GameSettings&, BoardSizes& z) {

@@ -44,7 +44,6 @@ TEST_F(SettingsTest, TwoValuedFieldsAlternate) {
   const std::vector<Case> cases = {
       {CycleArmy, [](const GameSettings& g) { return g.Army; }, 1},
       {CycleVellaraMode, [](const GameSettings& g) { return g.VellaraMode.load(); }, 2},
-      {CycleBackground, [](const GameSettings& g) { return g.Background; }, 1},
       {CycleMusic, [](const GameSettings& g) { return g.Music; }, 1},
       {CycleSoundEffects, [](const GameSettings& g) { return g.SoundEffects; }, 1},
       {CycleOrientation, [](const GameSettings& g) { return g.Orientation; }, 2},
@@ -57,6 +56,19 @@ TEST_F(SettingsTest, TwoValuedFieldsAlternate) {
     EXPECT_EQ(cases[i].read(s), 3 - cases[i].start);
     cases[i].cycle(s);
     EXPECT_EQ(cases[i].read(s), cases[i].start);
+  }
+}
+
+TEST_F(SettingsTest, BackgroundGoesFortressTownLibraryAndRound) {
+  for (std::int32_t expected : {2, 3, 1, 2}) {
+    CycleBackground(s);
+    EXPECT_EQ(s.Background, expected);
+  }
+  // A value from outside the cycle comes back to the first.
+  for (std::int32_t odd : {0, 4, -7}) {
+    s.Background = odd;
+    CycleBackground(s);
+    EXPECT_EQ(s.Background, 1) << odd;
   }
 }
 

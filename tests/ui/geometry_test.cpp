@@ -25,6 +25,8 @@ TEST_F(GeometryTest, SquareCentresFollowTheBackground) {
   EXPECT_EQ(SquareCentre(64), (Point{492, 577}));
   Settings().Background = 2;
   EXPECT_EQ(SquareCentre(64), (Point{505, 650}));
+  Settings().Background = 3;
+  EXPECT_EQ(SquareCentre(64), (Point{492 + kLibraryBoardOrigin.x, 577 + kLibraryBoardOrigin.y}));
   Settings().Background = 1;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/input.h"
 #include "ui/presentation.h"
 #include "ui/render/interface_style.h"
+#include "ui/screens.h"
 #include "ui/sprite_geometry.h"
 
 namespace vellara {
@@ -46,6 +47,12 @@ class KeyboardTest : public testing::SceneTest {
           break;
         case 'E':
           FormKeyPress(kEnterKey);
+          break;
+        case 'T':
+          FormKeyPress(kTabKey);
+          break;
+        case 'X':
+          FormKeyPress(kEscapeKey);
           break;
         default:
           FormKeyPress(key);
@@ -126,6 +133,63 @@ TEST_F(KeyboardTest, ThePromotionPieceByArrowsAndEnter) {
   EXPECT_EQ(Game().PromotionChoice, 3);
   Keys("E");
   EXPECT_EQ(TheMatch().GetSquare(Sq("b8")), 3);
+}
+
+// The menus and windows by keyboard: the arrows and Tab light a row or button as the pointer
+// would, Enter or Space chooses it.
+TEST_F(KeyboardTest, EveryMenuAndWindowByArrowsTabAndEnter) {
+  BackToMenu(TheScene());
+  MoveTo({1000, 600});  // the pointer over nothing, where it stays
+  struct Step {
+    const char* keys;
+    ScreenMode screen;
+    OverlayKind overlay;
+    int lit;
+  };
+  const Step steps[] = {
+      {"D", ScreenMode::Title, OverlayKind::MainMenu, 1},
+      {"DDDDD", ScreenMode::Title, OverlayKind::MainMenu, 1},    // round from the last
+      {"U", ScreenMode::Title, OverlayKind::MainMenu, 5},        // and back
+      {"TTT", ScreenMode::Title, OverlayKind::MainMenu, 3},      // Tab from the last: the first
+      {"E", ScreenMode::Title, OverlayKind::OptionsWindow, 0},   // "options"
+      {"DE", ScreenMode::Title, OverlayKind::OptionsWindow, 1},  // "Your Army" cycled
+      {"UE", ScreenMode::Title, OverlayKind::MainMenu, 0},       // "Back to Menu"
+      {"UE", ScreenMode::Title, OverlayKind::QuitConfirm, 0},    // "quit" asks
+      {"RE", ScreenMode::Title, OverlayKind::MainMenu, 0},       // " Cancel"
+      {"DDE", ScreenMode::Help, OverlayKind::BackToMenuButton, 0},
+      {"E", ScreenMode::Title, OverlayKind::MainMenu, 0},  // the one button: Enter takes it
+      {"DDDDE", ScreenMode::Credits, OverlayKind::BackToMenuButton, 0},
+      {"DE", ScreenMode::Title, OverlayKind::MainMenu, 0},
+      {"DE", ScreenMode::Game, OverlayKind::NoOverlay, 0},  // "play game"
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    Keys(step.keys);
+    EXPECT_EQ(Scene().screenMode, step.screen);
+    EXPECT_EQ(Scene().overlayKind, step.overlay);
+    EXPECT_EQ(Scene().OverlayHover, step.lit);
+  }
+  EXPECT_EQ(Settings().Army, 2);
+
+  // The end-of-game and continue window: " Cancel", " Rematch", " Menu" in a row.
+  ClickToolbar(9);
+  ASSERT_EQ(Scene().overlayKind, OverlayKind::ContinueWindow);
+  Keys("L");
+  EXPECT_EQ(Scene().OverlayHover, 3);
+  Keys("LE");  // " Rematch": a new game, the window closed
+  EXPECT_EQ(Scene().overlayKind, OverlayKind::NoOverlay);
+  EXPECT_EQ(Board().Squares, kStartSnapshot);
+  ClickToolbar(9);
+  Keys("X");  // Esc closes it as before
+  EXPECT_EQ(Scene().overlayKind, OverlayKind::NoOverlay);
+  EXPECT_EQ(Scene().screenMode, ScreenMode::Game);
+
+  // The quit question's " Quit" by keyboard ends the program.
+  BackToMenu(TheScene());
+  Keys("UEL");
+  EXPECT_EQ(Scene().OverlayHover, 2);
+  Keys(" ");
+  EXPECT_EQ(application.endRequests, 1);
 }
 
 }  // namespace

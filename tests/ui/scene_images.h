@@ -9,11 +9,14 @@ struct SceneImageSpec {
   int patterns, width, height;
 };
 
-inline constexpr SceneImageSpec kSceneImages[] = {{"ground", 4, 1024, 768},
+inline constexpr SceneImageSpec kSceneImages[] = {{"ground", 5, 1024, 768},
                                                   {"piece_1", 12, 60, 60},
+                                                  {"piece_3", 12, 60, 60},
                                                   {"piece_2", 12, 90, 90},
                                                   {"vellara_piece_1", 12, 64, 128},
                                                   {"vellara_piece_2", 12, 100, 200},
+                                                  {"vellara_piece_3", 12, 64, 128},
+                                                  {"vellara_piece_4", 12, 100, 200},
                                                   {"classic", 4, 800, 800},
                                                   {"timer", 2, 170, 40},
                                                   {"button", 12, 44, 43},

@@ -13,6 +13,7 @@
 #include "game/turn.h"
 #include "recorded_frame.h"
 #include "scene_doubles.h"
+#include "scene_images.h"
 #include "ui/help_pages.h"
 #include "ui/presentation.h"
 #include "ui/render/interface_style.h"
@@ -145,6 +146,34 @@ TEST_F(SceneRenderTest, StatusLineByTurnState) {
     const auto frame = Frame();
     EXPECT_TRUE(HasShadowedText(frame, c.text, 2, 17, 726, kStyleShadow, kStyleGold));
   }
+}
+
+TEST_F(SceneRenderTest, TheLibraryHasItsOwnPictureAndFigureSet) {
+  GameWith({{"e1", 6}, {"e8", -6}, {"a2", 1}});
+  Settings().Background = 3;
+  ClickSquare(Sq("a2"));  // picked: its icon and its portrait show
+  auto frame = Frame();
+  ASSERT_FALSE(frame.sprites.empty());
+  EXPECT_EQ(frame.sprites.front().image, "ground");
+  EXPECT_EQ(frame.sprites.front().pattern, 4);
+  EXPECT_EQ(frame.SpritesOf("vellara_piece_4").size(), 3u);
+  EXPECT_FALSE(frame.SpritesOf("vellara_piece_3").empty());
+  EXPECT_FALSE(frame.SpritesOf("piece_3").empty());
+  for (const char* carved : {"vellara_piece_2", "vellara_piece_1", "piece_1"})
+    EXPECT_TRUE(frame.SpritesOf(carved).empty()) << carved;
+
+  // An archive without the geometric set: the carved figures stand in the library.
+  testing::RecordingScene older;
+  for (const testing::SceneImageSpec& image : testing::kSceneImages) {
+    const std::string name = image.name;
+    if (name != "vellara_piece_4" && name != "vellara_piece_3" && name != "piece_3")
+      older.AddImage({image.name, image.patterns, image.width, image.height});
+  }
+  older.AddFonts();
+  frame = older.Render(TheScene());
+  EXPECT_EQ(frame.SpritesOf("vellara_piece_2").size(), 3u);
+  EXPECT_FALSE(frame.SpritesOf("piece_1").empty());
+  Settings().Background = 1;
 }
 
 TEST_F(SceneRenderTest, GameScreenBackgroundClocksAndToolbar) {

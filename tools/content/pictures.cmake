@@ -1,6 +1,7 @@
 # The game's pictures, rendered with POV-Ray from the scenes in assets/pictures and
 # finished by the Python scripts in pictures/:
-#   records ground, vellara_piece_2, vellara_piece_1, piece_1, piece_2, classic
+#   records ground, vellara_piece_2, vellara_piece_1, piece_1, piece_2, classic, and the
+#   geometric figure set's vellara_piece_4, vellara_piece_3, piece_3
 #   ${CMAKE_BINARY_DIR}/content/launcher.jpg   the launcher picture, 630 x 360
 #   ${CMAKE_BINARY_DIR}/content/launcher_figures.txt   where each figure stands in it
 #   ${CMAKE_BINARY_DIR}/content/icon.png       the program icon, 256 x 256 RGBA
@@ -38,21 +39,29 @@ add_custom_command(
   VERBATIM)
 set(geometry ${pic_cache}/geometry.json)
 
-# Figures: one render of each pattern for the board and one as a portrait.
-set(figure_renders)
-foreach(p RANGE 0 11)
-  add_custom_command(
-    OUTPUT ${pic_cache}/figures/board_${p}.png ${pic_cache}/figures/portrait_${p}.png
-    COMMAND ${pic_python} ${pic_tools}/render_figure.py ${pic_scenes}/figure.pov ${geometry} ${p}
-            ${pic_cache}/figures/board_${p}.png ${pic_cache}/figures/portrait_${p}.png
-    DEPENDS ${geometry} ${pic_scenes}/figure.pov ${pic_scenes}/pieces.inc
-            ${pic_scenes}/materials.inc ${pic_scenes}/lights.inc ${pic_tools}/render_figure.py
-            ${pic_render_tools}
-    COMMENT "Rendering figure ${p}"
-    VERBATIM)
-  list(APPEND figure_renders ${pic_cache}/figures/board_${p}.png
-       ${pic_cache}/figures/portrait_${p}.png)
-endforeach()
+# Figures: one render of each pattern for the board and one as a portrait, for each set:
+# the carved set (1) into figures/, the geometric set (2) into figures_geometric/.
+set(figure_sources ${geometry} ${pic_scenes}/figure.pov ${pic_scenes}/pieces.inc
+    ${pic_scenes}/pieces_geometric.inc ${pic_scenes}/materials.inc ${pic_scenes}/lights.inc
+    ${pic_tools}/render_figure.py ${pic_render_tools})
+function(vellara_figure_renders set folder out_var)
+  set(renders)
+  foreach(p RANGE 0 11)
+    set(board ${pic_cache}/${folder}/board_${p}.png)
+    set(portrait ${pic_cache}/${folder}/portrait_${p}.png)
+    add_custom_command(
+      OUTPUT ${board} ${portrait}
+      COMMAND ${pic_python} ${pic_tools}/render_figure.py ${pic_scenes}/figure.pov ${geometry} ${p}
+              ${board} ${portrait} --declare FigureSet=${set}
+      DEPENDS ${figure_sources}
+      COMMENT "Rendering figure ${p} of set ${set}"
+      VERBATIM)
+    list(APPEND renders ${board} ${portrait})
+  endforeach()
+  set(${out_var} ${renders} PARENT_SCOPE)
+endfunction()
+vellara_figure_renders(1 figures figure_renders)
+vellara_figure_renders(2 figures_geometric geometric_renders)
 
 # Scenes: NAME SCENE WIDTH HEIGHT then the render options.
 function(vellara_picture_render name scene width height)
@@ -74,6 +83,8 @@ vellara_picture_render(backdrop showcase.pov 1024 768 --declare Shot=3)
 vellara_picture_render(fortress fortress.pov 1024 768 --geometry ${geometry} --shift 0 0
                        --threads 1)
 vellara_picture_render(town town.pov 1024 768 --geometry ${geometry} --shift 13 73 --threads 1)
+vellara_picture_render(library library.pov 1024 768 --geometry ${geometry} --shift 14 68
+                       --threads 1)
 vellara_picture_render(classic_wood classic.pov 800 800 --declare Style=1)
 vellara_picture_render(classic_marble classic.pov 800 800 --declare Style=2)
 # Not scenes/launcher.png: older commits, built beside this tree with the same cache by the
@@ -89,9 +100,16 @@ add_custom_command(
   OUTPUT ${pic_work}/vellara_piece_2.rec ${pic_work}/vellara_piece_1.rec ${pic_work}/piece_1.rec
          ${CMAKE_BINARY_DIR}/content/icon.png
   COMMAND ${pic_python} ${pic_tools}/figures.py ${pic_cache}/figures ${pack_tool} ${pic_work}
-          ${CMAKE_BINARY_DIR}/content/icon.png
+          vellara_piece_2 vellara_piece_1 piece_1 --icon ${CMAKE_BINARY_DIR}/content/icon.png
   DEPENDS ${figure_renders} ${pic_tools}/figures.py ${pic_finish_tools} vellara-pack
   COMMENT "Cutting the figure sheets"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${pic_work}/vellara_piece_4.rec ${pic_work}/vellara_piece_3.rec ${pic_work}/piece_3.rec
+  COMMAND ${pic_python} ${pic_tools}/figures.py ${pic_cache}/figures_geometric ${pack_tool}
+          ${pic_work} vellara_piece_4 vellara_piece_3 piece_3
+  DEPENDS ${geometric_renders} ${pic_tools}/figures.py ${pic_finish_tools} vellara-pack
+  COMMENT "Cutting the geometric figure sheets"
   VERBATIM)
 add_custom_command(
   OUTPUT ${pic_work}/piece_2.rec
@@ -104,7 +122,8 @@ add_custom_command(
   COMMAND ${pic_python} ${pic_tools}/ground.py ${geometry} ${pic_cache}/scenes
           ${VELLARA_TITLE_FONT} ${pack_tool} ${pic_work}
   DEPENDS ${pic_cache}/scenes/title.png ${pic_cache}/scenes/backdrop.png
-          ${pic_cache}/scenes/fortress.png ${pic_cache}/scenes/town.png ${geometry}
+          ${pic_cache}/scenes/fortress.png ${pic_cache}/scenes/town.png
+          ${pic_cache}/scenes/library.png ${geometry}
           ${pic_tools}/ground.py ${pic_tools}/board_camera.py ${pic_finish_tools} vellara-pack
   COMMENT "Finishing the backgrounds"
   VERBATIM)
@@ -156,6 +175,7 @@ add_custom_command(
 
 add_custom_target(content_pictures ALL
   DEPENDS ${pic_work}/vellara_piece_2.rec ${pic_work}/vellara_piece_1.rec ${pic_work}/piece_1.rec
+          ${pic_work}/vellara_piece_4.rec ${pic_work}/vellara_piece_3.rec ${pic_work}/piece_3.rec
           ${pic_work}/piece_2.rec ${pic_work}/ground.rec ${pic_work}/classic.rec
           ${CMAKE_BINARY_DIR}/content/launcher.jpg ${CMAKE_BINARY_DIR}/content/launcher_figures.txt
           ${CMAKE_BINARY_DIR}/content/icon.png ${icon_files})
@@ -173,3 +193,9 @@ vellara_content_record(KEY piece_2 KIND image FILE ${pic_work}/piece_2.rec
                        DEPENDS content_pictures)
 vellara_content_record(KEY classic KIND image FILE ${pic_work}/classic.rec
                        ALPHALEVEL none DEPENDS content_pictures)
+vellara_content_record(KEY vellara_piece_4 KIND image FILE ${pic_work}/vellara_piece_4.rec
+                       DEPENDS content_pictures)
+vellara_content_record(KEY vellara_piece_3 KIND image FILE ${pic_work}/vellara_piece_3.rec
+                       DEPENDS content_pictures)
+vellara_content_record(KEY piece_3 KIND image FILE ${pic_work}/piece_3.rec
+                       DEPENDS content_pictures)

@@ -3,11 +3,13 @@
 //   squares  64 entries a8..h1, each {"top":[x,y],"left":..,"bottom":..,"right":..}
 //   centres  64 stand points of the figures on background 1
 //   anchors  12 entries in pattern order (white pawn..king, black pawn..king): [x,y]
-//   origins  board offsets of background 1 and 2
+//   origins  board offsets of backgrounds 1, 2 and 3
 //   classic  the classic board's frame and square size at scale 1
 #include <fstream>
 #include <iostream>
 
+#include "game/settings.h"
+#include "ui/board_geometry.h"
 #include "ui/sprite_geometry.h"
 
 namespace vellara {
@@ -40,7 +42,12 @@ void WriteGeometry(std::ostream& out) {
   }
   const PointF first = ClassicPiecePosition(1, 2, 100);
   const PointF second = ClassicPiecePosition(2, 2, 100);
-  out << "],\n  \"origins\": [[0,0],[13,73]],\n"
+  out << "],\n  \"origins\": [";
+  for (int background = 1; background <= kBackgrounds; ++background) {
+    const Point origin = BoardOrigin(background);
+    out << "[" << origin.x << "," << origin.y << "]" << (background < kBackgrounds ? "," : "");
+  }
+  out << "],\n"
       << "  \"classic\": {\"frame\":" << first.x - kClassicBoardTopLeft.x
       << ",\"square\":" << second.x - first.x << "}\n}\n";
 }

@@ -159,7 +159,7 @@ void DrawCursorFrame(const RenderContext& r, int square) {
 void DrawFigurePiece(const RenderContext& r, int square, int code) {
   if (!OnBoard(square) || code == 0) return;
   const FigurePlacement place = PlaceFigure(code, r.SquareCentre(square), r.View().FigureScale);
-  r.PatternScaled("vellara_piece_2", PiecePattern(code), place.topLeft.x, place.topLeft.y,
+  r.PatternScaled(r.Figures().board, PiecePattern(code), place.topLeft.x, place.topLeft.y,
                   place.scale, kEffectBlend);
 }
 

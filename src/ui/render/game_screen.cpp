@@ -41,9 +41,9 @@ void DrawSlidingPiece(const RenderContext& r) {
   const FigurePlacement place =
       PlaceFigure(game.ArrivalPiece, r.View().slide.SlidePixel, r.View().FigureScale);
   // Drawn as it stands, then a faint added light over it: a piece in motion, not a flash.
-  r.PatternScaled("vellara_piece_2", PiecePattern(game.ArrivalPiece), place.topLeft.x,
+  r.PatternScaled(r.Figures().board, PiecePattern(game.ArrivalPiece), place.topLeft.x,
                   place.topLeft.y, place.scale, kEffectBlend);
-  r.PatternTinted("vellara_piece_2", PiecePattern(game.ArrivalPiece), place.topLeft.x,
+  r.PatternTinted(r.Figures().board, PiecePattern(game.ArrivalPiece), place.topLeft.x,
                   place.topLeft.y, place.scale, kSlideLight, kEffectAdd);
 }
 
@@ -53,10 +53,11 @@ void DrawPortrait(const RenderContext& r) {
   const Point anchor = PieceAnchor(picked);
   const int pattern = PiecePattern(picked);
   // The anchor offset uses a fixed factor, not the zoom: the portrait grows from there.
-  r.PatternScaled("vellara_piece_1", pattern, 834 - RoundHalfEven(anchor.x * 3.33),
+  r.PatternScaled(r.Figures().portraits, pattern, 834 - RoundHalfEven(anchor.x * 3.33),
                   632 - RoundHalfEven(anchor.y * 3.33), r.View().PortraitZoom, kEffectBlend);
-  r.PatternScaled("piece_1", pattern, 631, 11, 1.0, picked < 0 ? kEffectAdd : kEffectDarken);
-  r.PatternScaled("piece_1", pattern, 630, 10, 1.0, kEffectBlend);
+  r.PatternScaled(r.Figures().icons, pattern, 631, 11, 1.0,
+                  picked < 0 ? kEffectAdd : kEffectDarken);
+  r.PatternScaled(r.Figures().icons, pattern, 630, 10, 1.0, kEffectBlend);
   // The name on its plate: a white piece's in cream, a black piece's in gold.
   DrawTextOnPlate(r, 2, PieceName(picked), 730, 18, picked > 0 ? kStyleCream : kStyleGold);
 }
@@ -89,8 +90,12 @@ void DrawGameScreen(const RenderContext& r) {
   const GameSettings& settings = r.Game().Settings();
   if (settings.Background == 1) r.Pattern("ground", 2, 0, 0, kEffectCopy);
   if (settings.Background == 2) r.Pattern("ground", 3, 0, 0, kEffectCopy);
+  if (settings.Background == 3) r.Pattern("ground", 4, 0, 0, kEffectCopy);
   DrawClocks(r);
-  if (r.SceneShown().Notice().Shown()) {
+  const TypedMoveLine& typed = r.View().typedMove;
+  if (typed.open) {
+    DrawTextOnPlate(r, 2, std::string(kTypedMovePrompt) + typed.text + "_", 17, 726, kStyleCream);
+  } else if (r.SceneShown().Notice().Shown()) {
     DrawTextOnPlate(r, 2, r.SceneShown().Notice().Text(), 17, 726,
                     r.SceneShown().Notice().Colour());
   } else {

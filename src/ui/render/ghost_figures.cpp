@@ -32,7 +32,7 @@ std::uint32_t WithOpacity(double opacity) {
 
 void DrawSeeThrough(const RenderContext& r, int square, int code, double opacity) {
   const FigurePlacement place = PlaceFigure(code, r.SquareCentre(square), r.View().FigureScale);
-  r.PatternTinted("vellara_piece_2", PiecePattern(code), place.topLeft.x, place.topLeft.y,
+  r.PatternTinted(r.Figures().board, PiecePattern(code), place.topLeft.x, place.topLeft.y,
                   place.scale, WithOpacity(opacity), kEffectBlend);
 }
 

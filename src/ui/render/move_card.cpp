@@ -74,7 +74,7 @@ void DrawMark(const RenderContext& r, DiagramMark mark, int cx, int cy, int radi
 ScreenBox PortraitBox(const RenderContext& r) {
   const int picked = r.Game().Turn().PickedPiece;
   int width = 0, height = 0;
-  if (picked == 0 || !r.PatternSize("vellara_piece_1", PiecePattern(picked), width, height))
+  if (picked == 0 || !r.PatternSize(r.Figures().portraits, PiecePattern(picked), width, height))
     return {};
   // The figure stands on (834, 632) with its body around that column; the sprite's wide
   // transparent sides and its top, above the shorter figures, do not count.
@@ -123,10 +123,10 @@ void DrawMoveCard(const RenderContext& r) {
       const DiagramMark mark = d.At(column, row);
       if (mark == DiagramMark::kPiece) {
         int w = 0, h = 0;
-        if (r.PatternSize("piece_1", PiecePattern(picked), w, h) && w > 0 && h > 0) {
+        if (r.PatternSize(r.Figures().icons, PiecePattern(picked), w, h) && w > 0 && h > 0) {
           // The icons have wide margins: the figure itself fills the cell.
           const double scale = 2.3 * cell / std::max(w, h);
-          r.PatternScaled("piece_1", PiecePattern(picked), x + (cell - w * scale) / 2,
+          r.PatternScaled(r.Figures().icons, PiecePattern(picked), x + (cell - w * scale) / 2,
                           y + (cell - h * scale) / 2, scale, kEffectBlend);
         }
       } else if (mark != DiagramMark::kNone) {

@@ -20,8 +20,8 @@ void DrawPromotionChooser(const RenderContext& r) {
     const int top = PromotionBoxTop(kind);
     const bool lit = kind == choice;
     DrawPlate(r, kPromotionBoxLeft, top, kPromotionBoxWidth, kPromotionBoxHeight, lit);
-    r.PatternScaled("piece_1", blondes ? kind - 1 : kind + 5, kPromotionBoxLeft + 14, top + 16, 1.0,
-                    kEffectBlend);
+    r.PatternScaled(r.Figures().icons, blondes ? kind - 1 : kind + 5, kPromotionBoxLeft + 14,
+                    top + 16, 1.0, kEffectBlend);
     const std::string_view name = PromotionPieceName(kind);
     if (lit) {
       r.Text(2, name, kPromotionBoxLeft + 100, top + 34, kStyleInk);

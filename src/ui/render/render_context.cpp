@@ -21,6 +21,12 @@ Point RenderContext::BoardOrigin() const {
   return vellara::BoardOrigin(scene_.Game().Settings().Background);
 }
 
+const FigureImages& RenderContext::Figures() const {
+  const FigureImages& chosen = FigureSetFor(scene_.Game().Settings().Background);
+  const GfxImage* board = images_.ImageByName(chosen.board);
+  return board != nullptr && board->Initialized() ? chosen : kCarvedFigures;
+}
+
 Point RenderContext::SquareCentre(int square) const {
   return vellara::SquareCentre(square, BoardOrigin());
 }

@@ -8,6 +8,7 @@
 
 #include "gfx/canvas_effects.h"
 #include "ui/board_geometry.h"
+#include "ui/figure_set.h"
 
 namespace vellara {
 
@@ -33,6 +34,8 @@ class RenderContext {
   // The figure board's shift on the current background, and the point a figure on
   // `square` stands on.
   Point BoardOrigin() const;
+  // The figure set of the current background; the carved set where the archive lacks it.
+  const FigureImages& Figures() const;
   Point SquareCentre(int square) const;
 
   void Pattern(std::string_view image, int pattern, double x, double y, std::uint32_t effect) const;

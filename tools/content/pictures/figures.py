@@ -1,15 +1,15 @@
-"""Cuts the rendered figures into the piece images and makes the program icon.
+"""Cuts one set's rendered figures into the piece images and makes the program icon.
 
-usage: figures.py RENDERS PACK_TOOL OUTPUT_DIR ICON_PNG
+usage: figures.py RENDERS PACK_TOOL OUTPUT_DIR BOARD_KEY PORTRAIT_KEY ICON_KEY [--icon PNG]
 
 RENDERS holds board_P.png and portrait_P.png for patterns P = 0..11. Writes into
-OUTPUT_DIR the sheets and records vellara_piece_2 (board figures), vellara_piece_1
-(portraits) and piece_1 (icons fitted into 90 x 90, made from the portraits), and
-writes the 256 x 256 program icon (the Blondes' knight).
+OUTPUT_DIR the sheets and records BOARD_KEY (board figures), PORTRAIT_KEY (portraits) and
+ICON_KEY (icons fitted into 90 x 90, made from the portraits); with --icon, also the
+256 x 256 program icon (the Blondes' knight).
 """
 
+import argparse
 import os
-import sys
 
 import numpy as np
 
@@ -54,9 +54,12 @@ def program_icon(portrait, size):
 
 
 def main():
-    if len(sys.argv) != 5:
-        sys.exit(__doc__)
-    renders, pack_tool, out_dir, icon_png = sys.argv[1:]
+    parser = argparse.ArgumentParser(usage=__doc__)
+    for name in ("renders", "pack_tool", "out_dir", "board_key", "portrait_key", "icon_key"):
+        parser.add_argument(name)
+    parser.add_argument("--icon")
+    args = parser.parse_args()
+    renders, pack_tool, out_dir = args.renders, args.pack_tool, args.out_dir
     os.makedirs(out_dir, exist_ok=True)
     board = [imaging.load(os.path.join(renders, "board_%d.png" % p)) for p in range(12)]
     portraits = [imaging.load(os.path.join(renders, "portrait_%d.png" % p)) for p in range(12)]
@@ -64,15 +67,16 @@ def main():
         imaging.check_inside(board[p], "board figure %d" % p)
         imaging.check_inside(portraits[p], "portrait %d" % p)
     for key, cells, visible in (
-            ("vellara_piece_2", board, layout.FIGURE_VISIBLE),
-            ("vellara_piece_1", portraits, layout.PORTRAIT_VISIBLE),
-            ("piece_1", icons(portraits, layout.ICON_VISIBLE, 3), layout.ICON_VISIBLE)):
+            (args.board_key, board, layout.FIGURE_VISIBLE),
+            (args.portrait_key, portraits, layout.PORTRAIT_VISIBLE),
+            (args.icon_key, icons(portraits, layout.ICON_VISIBLE, 3), layout.ICON_VISIBLE)):
         sheet, pattern = imaging.sheet(cells, visible, layout.PIECE_COLUMNS, layout.GUTTER)
         png = os.path.join(out_dir, key + ".png")
         imaging.save(sheet, png)
         records.pack_image(pack_tool, os.path.join(out_dir, key + ".rec"), [png], pattern,
                            visible, layout.PIECE_COUNT)
-    imaging.save(program_icon(portraits[1], layout.PROGRAM_ICON_SIZE), icon_png)
+    if args.icon:
+        imaging.save(program_icon(portraits[1], layout.PROGRAM_ICON_SIZE), args.icon)
 
 
 if __name__ == "__main__":

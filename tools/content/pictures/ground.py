@@ -1,8 +1,8 @@
-"""Finishes the four backgrounds of "ground" and packs the record.
+"""Finishes the five backgrounds of "ground" and packs the record.
 
 usage: ground.py GEOMETRY RENDERS FONT PACK_TOOL OUTPUT_DIR
 
-RENDERS holds title.png, backdrop.png, fortress.png and town.png. The game backgrounds
+RENDERS holds title.png, backdrop.png, fortress.png, town.png and library.png. The game backgrounds
 are warped by the few pixels the square table strays from one perspective, so that
 every square corner lands on the table; the title gets its lettering.
 """
@@ -128,7 +128,8 @@ def main():
     backdrop = shade(load("backdrop.png"), [(80, 0, 720, 768)], 0.35)
     game = []
     for name, shift in (("fortress.png", geometry["origins"][0]),
-                        ("town.png", geometry["origins"][1])):
+                        ("town.png", geometry["origins"][1]),
+                        ("library.png", geometry["origins"][2])):
         picture = warp_to_table(load(name), camera, shift)
         picture = shade(picture, [(6, 6, 460, 57), (10, 680, 640, 745), (660, 708, 1018, 762)],
                         0.4)
@@ -139,7 +140,7 @@ def main():
         imaging.save(opaque(picture), png)
         sheets.append(png)
     records.pack_image(pack_tool, os.path.join(out_dir, "ground.rec"), sheets,
-                       layout.GROUND_SIZE, layout.GROUND_SIZE, 4)
+                       layout.GROUND_SIZE, layout.GROUND_SIZE, len(sheets))
 
 
 if __name__ == "__main__":

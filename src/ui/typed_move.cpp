@@ -1,0 +1,97 @@
+#include "ui/typed_move.h"
+
+#include <optional>
+#include <vector>
+
+#include "game/board.h"
+#include "game/match.h"
+#include "game/san.h"
+#include "ui/scene.h"
+
+namespace vellara {
+namespace {
+
+constexpr char kEscape = 27;
+constexpr char kEnter = 13;
+
+bool Printable(char key) {
+  return key >= 33 && key <= 126;
+}
+
+void Refuse(Scene& scene, const std::string& text) {
+  scene.Notice().Show(text, NoticeKind::kRefused);
+}
+
+void PlayTypedMove(Scene& scene, const std::string& text) {
+  Match& match = scene.Game();
+  const GameState& turn = match.Turn();
+  if (turn.turnState == TurnState::kGameOver) return Refuse(scene, std::string(kTypedMoveGameOver));
+  if (turn.turnState != TurnState::kPlayerMove || turn.SlideRunning ||
+      match.Board().SideToMove != match.PlayerArmy())
+    return Refuse(scene, std::string(kTypedMoveNotYourTurn));
+  const std::optional<std::vector<EngineMove>> matches =
+      SanMatches(match.Board().Squares, match.Board().SideToMove, text, match.Rule());
+  if (!matches)
+    return Refuse(scene, std::string(kTypedMoveUnreadable) + text + std::string(kTypedMoveHint));
+  if (matches->empty()) return Refuse(scene, text + std::string(kTypedMoveIllegal));
+  if (matches->size() > 1) return Refuse(scene, text + std::string(kTypedMoveAmbiguous));
+  const EngineMove move = matches->front();
+  const auto [from, to] = MoveSquares(move);
+  // The same two clicks a player would make: the picked piece first (unless it is already
+  // picked, where a click would put it down), then its target.
+  if (turn.SelectedSquare != from) match.BoardClick(from);
+  match.BoardClick(to);
+  const bool promotion = move.special != 0 && move.kind != kKing;
+  scene.View().typedMove.pendingPromotion = promotion ? move.kind : 0;
+  scene.View().keyboardCursor = false;
+}
+
+}  // namespace
+
+bool BeginsTypedMove(char key) {
+  return (key >= 'a' && key <= 'h') || key == 'N' || key == 'B' || key == 'R' || key == 'Q' ||
+         key == 'K' || key == 'O';
+}
+
+bool TypedMoveKey(Scene& scene, char key) {
+  TypedMoveLine& line = scene.View().typedMove;
+  if (!line.open) {
+    if (!BeginsTypedMove(key)) return false;
+    line = {true, std::string(1, key), 0};
+    scene.Notice().Clear();
+    return true;
+  }
+  switch (key) {
+    case kEscape:
+      line = {};
+      return true;
+    case kEnter: {
+      const std::string text = line.text;
+      line = {};
+      PlayTypedMove(scene, text);
+      return true;
+    }
+    case kBackspaceKey:
+      line.text.pop_back();
+      if (line.text.empty()) line = {};
+      return true;
+    default:
+      if (Printable(key) && line.text.size() < kTypedMoveLength) line.text += key;
+      // Every other key belongs to the line while it is open: digits are squares here, not
+      // the figure-size keys.
+      return true;
+  }
+}
+
+void FinishTypedPromotion(Scene& scene) {
+  TypedMoveLine& line = scene.View().typedMove;
+  Match& match = scene.Game();
+  if (line.pendingPromotion == 0 || match.Turn().SlideRunning) return;
+  if (match.Turn().turnState == TurnState::kChoosePromotion) {
+    match.SetPromotionChoice(line.pendingPromotion);
+    match.ChoosePromotion();
+  }
+  line.pendingPromotion = 0;
+}
+
+}  // namespace vellara
