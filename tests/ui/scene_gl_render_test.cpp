@@ -378,6 +378,7 @@ TEST_P(SceneGlRenderTest, EveryTextStandsOutFromWhatIsBehindIt) {
          Scene().OverlayHover = 1;
        }},
       {"help", [&] { ShowHelp(TheScene()); }},
+      {"help, the keys", [&] { FormKeyPress(kArrowRightKey); }},
       {"credits",
        [&] {
          ShowCredits(TheScene());
@@ -392,7 +393,13 @@ TEST_P(SceneGlRenderTest, EveryTextStandsOutFromWhatIsBehindIt) {
          for (int i = 0; i < 200; ++i) AnimateScene(Scene());
        }},
       {"game, Town", [&] { Settings().Background = 2; }},
-      {"moves", [&] { FormKeyPress('m'); }},
+      {"game, Library", [&] { Settings().Background = 3; }},
+      {"game, a move being typed", [&] { FormKeyPress('N'); }},
+      {"moves",
+       [&] {
+         FormKeyPress(kEscapeKey);  // drops the typed move
+         FormKeyPress('m');
+       }},
       {"promotion chooser",
        [&] {
          FormKeyPress(kEscapeKey);
