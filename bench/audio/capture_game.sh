@@ -16,7 +16,6 @@ BIN=$1 POINTS=$2 OUT=$3
 mkdir -p "$OUT"
 bench=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$bench/../.." && pwd)
-readback=$root/tests/game/pgn_readback
 SCREENS=$OUT
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$OUT/capture.raw
 rm -f "$SDL_DISKAUDIOFILE"
@@ -27,38 +26,8 @@ for tool in stockfish xclip node; do
   command -v $tool >/dev/null || fail "$tool is missing (scripts/bootstrap installs it)"
 done
 
-# The game on the clipboard, as the game copies it.
-game_pgn() {
-  key ctrl+c
-  sleep 0.2
-  timeout 5 xclip -selection clipboard -o
-}
-# From a PGN on standard input: "over PLIES" after a mate or stalemate, else
-# "PLIES FEN MOVE..." with the moves the game allows (no en passant; castling left out, as
-# chess.js judges its rights from the history and the game from the board).
-game_state() {
-  (cd "$readback" && node --input-type=module -e "
-import { Chess } from 'chess.js';
-import { readFileSync } from 'node:fs';
-const chess = new Chess();
-chess.loadPgn(readFileSync(0, 'utf8'));
-const plies = chess.history().length;
-if (chess.isCheckmate() || chess.isStalemate()) {
-  console.log('over ' + plies);
-} else {
-  const moves = chess.moves({ verbose: true })
-    .filter((m) => !/[ekq]/.test(m.flags))
-    .map((m) => m.from + m.to + (m.promotion || ''));
-  console.log([plies, chess.fen(), ...moves].join('|'));
-}")
-}
-# Stockfish's choice among the given moves in the position FEN.
-choose() {
-  local fen=$1
-  shift
-  { echo "position fen $fen"; echo "go movetime 200 searchmoves $*"; sleep 0.5; echo quit; } |
-    stockfish 2>/dev/null | awk '/^bestmove/ {print $2}'
-}
+# shellcheck source=tests/app/e2e_play_lib.sh
+source "$root/tests/app/e2e_play_lib.sh"
 
 start=$(now_ms)
 start_program "$BIN/vellara-chess" "$BIN"
@@ -78,7 +47,8 @@ plies=0
 for ((turn = 0; turn < 150; turn++)); do
   state=$(game_pgn | game_state) || fail "chess.js could not read the game after $plies plies"
   if [[ $state == over* ]]; then
-    log "game over after ${state#over } plies at $(($(now_ms) - start)) ms"
+    read -r _ plies result <<<"$state"
+    log "game over ($result) after $plies plies at $(($(now_ms) - start)) ms"
     break
   fi
   IFS='|' read -r -a fields <<<"$state"
