@@ -20,6 +20,13 @@ else
   sleep 1
 fi
 
+# The menu with each of its rows lit under the pointer.
+for row in 1 2 3 4 5; do
+  hover_at menu $row
+  sleep 0.2
+  shot "11_title_menu_$row"
+done
+
 click_at menu 3
 sleep 0.5
 hover_at options 2
@@ -47,6 +54,13 @@ sleep 0.3
 
 click_at menu 1
 sleep 0.5
+# A figure in flight: the player's e4 a moment after the click on its square.
+click_at square e2
+sleep 0.3
+read -r x y < <("$POINTS" square e4)
+xdotool mousemove --sync $((WX + x)) $((WY + y)) click 1
+shot 14_slide_in_flight
+sleep 1
 key P
 click_at square g7
 sleep 0.3
