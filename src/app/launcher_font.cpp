@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "gfx/byte_stream.h"
+#include "ui/font_text.h"
 
 namespace vellara {
 namespace {
@@ -58,7 +59,7 @@ int LauncherFont::Advance(int glyph) const {
 int LauncherFont::TextWidth(std::string_view text) const {
   if (!Loaded()) return 0;
   std::int64_t width = 0;
-  for (char c : text) width = Saturate(width + Advance(Glyph(c)));
+  for (char c : FontText(text)) width = Saturate(width + Advance(Glyph(c)));
   return static_cast<int>(width);
 }
 
@@ -67,7 +68,7 @@ void LauncherFont::Draw(PixelFrame& frame, int x, int y, std::string_view text,
   if (!Loaded()) return;
   const ImageGeometry& g = image_.geometry;
   int penX = x;
-  for (char c : text) {
+  for (char c : FontText(text)) {
     const int glyph = Glyph(c);
     if (glyph >= 0) {
       const int texture = glyph / g.PatternsPerTexture;

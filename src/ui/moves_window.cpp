@@ -34,51 +34,11 @@ int TopRowShowing(const MoveRecord& record, int topRow) {
   return ClampedTopRow(rows, topRow);
 }
 
-// A UTF-8 text with what the fonts cannot draw folded to ASCII: the Latin-1 letters to their
-// base letter, a few others by name, anything else (or a broken sequence) to '?'.
-std::string FoldToAscii(std::string_view text) {
-  // Base letters of U+00C0..U+00FF; '?' where there is none.
-  static constexpr std::string_view kLatin1 =
-      "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      out += static_cast<char>(byte);
-      ++i;
-      continue;
-    }
-    const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    char32_t code = length == 1 ? 0 : byte & (0x7F >> length);
-    bool valid = length > 1 && i + static_cast<std::size_t>(length) <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      valid = (next & 0xC0) == 0x80;
-      code = (code << 6) | (next & 0x3F);
-    }
-    i += valid ? static_cast<std::size_t>(length) : 1;
-    if (!valid) {
-      out += '?';
-    } else if (code >= 0xC0 && code <= 0xFF) {
-      out += kLatin1[code - 0xC0];
-    } else if (code == 0x0107 || code == 0x0106) {  // c and C with acute
-      out += code == 0x0107 ? 'c' : 'C';
-    } else if (code == 0x2026) {
-      out += "...";
-    } else if (code == 0x2019 || code == 0x2018) {
-      out += '\'';
-    } else {
-      out += '?';
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string OpeningTitle(const OpeningMatch& opening) {
   if (opening.entry == nullptr) return {};
-  return FoldToAscii(std::string(opening.entry->eco) + "  " + std::string(opening.entry->name));
+  return std::string(opening.entry->eco) + "  " + std::string(opening.entry->name);
 }
 
 int ClampedTopRow(int rows, int topRow) {

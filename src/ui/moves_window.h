@@ -67,9 +67,7 @@ int ClampedTopRow(int rows, int topRow);
 // The row of history entry `ply` in the record (-1: none).
 int RowOfPly(const MoveRecord& record, int ply);
 
-// The opening as the window names it: "C42  Russian Game: ...". The game's fonts draw
-// ASCII only, so the table's accented letters are shown without their accents ("Samisch"
-// for "S\u00e4misch") and an ellipsis as three dots.
+// The opening as the window names it, in UTF-8 as the table has it: "C42  Russian Game: ...".
 std::string OpeningTitle(const OpeningMatch& opening);
 
 // The handlers. Opening shows the current move's page; the window does not open while a

@@ -11,6 +11,7 @@
 #include "game/saved_game.h"
 #include "recorded_frame.h"
 #include "scene_doubles.h"
+#include "ui/font_text.h"
 #include "ui/input.h"
 #include "ui/moves_window.h"
 #include "ui/texts.h"
@@ -210,16 +211,17 @@ TEST(OpeningTitleTest, EveryOpeningIsNamedInLettersTheFontsDraw) {
   for (const OpeningEntry& entry : OpeningTable()) {
     const std::string title = OpeningTitle(OpeningMatch{&entry, 1});
     ASSERT_EQ(title.rfind(std::string(entry.eco) + "  ", 0), 0u) << title;
-    EXPECT_TRUE(std::all_of(title.begin(), title.end(), [](char c) {
-      return c >= 32 && c < 127 && c != '?';
+    const std::string drawn = FontText(title);
+    EXPECT_TRUE(std::all_of(drawn.begin(), drawn.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return c != '?' && byte >= 32 && (byte < 127 || byte >= 160);
     })) << entry.name;
-    if (title.size() != entry.eco.size() + 2 + entry.name.size()) ++accented;
+    if (drawn != title) ++accented;
   }
-  EXPECT_GT(accented, 0);  // the table has accented names, and they were folded
+  EXPECT_GT(accented, 0);  // the table has accented names, and they are drawn with them
   const OpeningEntry grunfeld{0, "D80", "Gr\u00fcnfeld Defense: S\u00e4misch \u2026", ""};
-  EXPECT_EQ(OpeningTitle(OpeningMatch{&grunfeld, 1}), "D80  Grunfeld Defense: Samisch ...");
-  const OpeningEntry broken{0, "A00", "Bad \xC3 byte \xE2\x80", ""};
-  EXPECT_EQ(OpeningTitle(OpeningMatch{&broken, 1}), "A00  Bad ? byte ??");
+  EXPECT_EQ(FontText(OpeningTitle(OpeningMatch{&grunfeld, 1})),
+            "D80  Gr\xFCnfeld Defense: S\xE4misch ...");
 }
 
 }  // namespace

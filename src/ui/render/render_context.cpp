@@ -5,6 +5,7 @@
 #include "gfx/gfx_canvas.h"
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
+#include "ui/font_text.h"
 #include "ui/scene.h"
 
 namespace vellara {
@@ -121,7 +122,7 @@ int RenderContext::TextWidth(int font, std::string_view text) const {
   const GfxFont* found = Printable(font);
   if (found == nullptr) return 0;
   double width = 0;
-  for (unsigned char c : text) {
+  for (unsigned char c : FontText(text)) {
     const int glyph = c - found->FirstLetter();
     const double advance = glyph >= 0 && glyph < found->GlyphCount()
                                ? found->Advance(glyph) + found->LetterSpacing()
@@ -139,8 +140,8 @@ void RenderContext::Text(int font, std::string_view text, int x, int y,
 void RenderContext::Text(int font, std::string_view text, int x, int y, std::uint32_t top,
                          std::uint32_t bottom) const {
   if (const GfxFont* found = Printable(font)) {
-    canvas_.PrintText(*found, text, static_cast<float>(x), static_cast<float>(y), top, bottom,
-                      kEffectBlend);
+    canvas_.PrintText(*found, FontText(text), static_cast<float>(x), static_cast<float>(y), top,
+                      bottom, kEffectBlend);
   }
 }
 
