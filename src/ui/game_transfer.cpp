@@ -6,6 +6,7 @@
 #include "game/pgn.h"
 #include "ui/clipboard.h"
 #include "ui/status_notice.h"
+#include "ui/text_catalog.h"
 
 namespace vellara {
 
@@ -16,12 +17,12 @@ void GameTransfer::CopyGame(const Match& match, StatusNotice& notice) {
               taken ? NoticeKind::kDone : NoticeKind::kRefused);
 }
 
-bool GameTransfer::PasteGame(Match& match, StatusNotice& notice) {
+bool GameTransfer::PasteGame(Match& match, StatusNotice& notice, const TextCatalog& catalog) {
   if (clipboard_ == nullptr) return false;
   const std::optional<std::string> text = clipboard_->Text();
   const PastedPosition pasted = ReadPastedPosition(text.value_or(std::string()), match.Rule());
   if (!pasted.position) {
-    notice.Show(std::string(kNoticeRefusedPrefix) + pasted.error, NoticeKind::kRefused);
+    notice.Show(FillIn(catalog.Translate(kNoticeRefused), {pasted.error}), NoticeKind::kRefused);
     return false;
   }
   match.StartGameFrom(pasted.position->snapshot, pasted.position->side);

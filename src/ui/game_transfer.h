@@ -10,6 +10,7 @@ namespace vellara {
 class Clipboard;
 class Match;
 class StatusNotice;
+class TextCatalog;
 
 inline constexpr char kCopyKey = 3;    // Ctrl+C
 inline constexpr char kPasteKey = 22;  // Ctrl+V
@@ -17,7 +18,8 @@ inline constexpr char kPasteKey = 22;  // Ctrl+V
 inline constexpr std::string_view kNoticeCopied = "Game copied to the clipboard as PGN";
 inline constexpr std::string_view kNoticeNotCopied = "The clipboard did not take the game";
 inline constexpr std::string_view kNoticePasted = "New game from the pasted position";
-inline constexpr std::string_view kNoticeRefusedPrefix = "Not pasted: ";
+// {1}: why, as the reader of the pasted text says it.
+inline constexpr std::string_view kNoticeRefused = "Not pasted: {1}";
 
 class GameTransfer {
  public:
@@ -26,7 +28,7 @@ class GameTransfer {
 
   void CopyGame(const Match& match, StatusNotice& notice);
   // True when a new game began from the clipboard's position.
-  bool PasteGame(Match& match, StatusNotice& notice);
+  bool PasteGame(Match& match, StatusNotice& notice, const TextCatalog& catalog);
 
  private:
   Clipboard* clipboard_;

@@ -170,7 +170,7 @@ void StepClassicBoardSize(Scene& scene, int step) {
 }
 
 void PasteGame(Scene& scene) {
-  if (scene.Transfer().PasteGame(scene.Game(), scene.Notice())) {
+  if (scene.Transfer().PasteGame(scene.Game(), scene.Notice(), scene.Catalog())) {
     scene.View().endWindowPending = false;
   }
 }

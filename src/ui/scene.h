@@ -12,6 +12,7 @@
 #include "ui/move_list_cache.h"
 #include "ui/presentation.h"
 #include "ui/status_notice.h"
+#include "ui/text_catalog.h"
 #include "ui/variant_ghosts.h"
 
 namespace vellara {
@@ -36,6 +37,11 @@ class Scene final : public GameEvents {
   const StatusNotice& Notice() const { return notice_; }
   CuePlayer& Cues() { return cues_; }
   GameTransfer& Transfer() { return transfer_; }
+  // The player's language: the catalog the texts are looked up in (English until the
+  // program installs one; it must outlive the scene).
+  void UseCatalog(const TextCatalog& catalog) { catalog_ = &catalog; }
+  const TextCatalog& Catalog() const { return *catalog_; }
+  std::string_view Tr(std::string_view english) const { return catalog_->Translate(english); }
   // The quit confirmation's " Quit".
   void EndApplication();
   // What the figure board draws this frame: the best variant's first plies while the
@@ -71,6 +77,8 @@ class Scene final : public GameEvents {
   GameTransfer transfer_;
   mutable GhostCache ghosts_;
   mutable MoveListCache moveList_;
+  EnglishCatalog english_;
+  const TextCatalog* catalog_ = &english_;
 };
 
 }  // namespace vellara

@@ -1,6 +1,7 @@
 #include "ui/status_text.h"
 
 #include "game/match.h"
+#include "ui/text_catalog.h"
 #include "ui/texts.h"
 
 namespace vellara {
@@ -31,21 +32,26 @@ std::string_view EndWindowTitle(const Match& match) {
   return {};
 }
 
-std::string StatusText(const Match& match) {
-  const std::string check = match.SideToMoveInCheck() ? std::string(kStatusCheckPrefix) : "";
+std::string StatusText(const Match& match, const TextCatalog& catalog) {
+  const auto tr = [&](std::string_view text) { return std::string(catalog.Translate(text)); };
+  const std::string check = match.SideToMoveInCheck() ? tr(kStatusCheckPrefix) : "";
   switch (match.Turn().turnState) {
     case TurnState::kPlayerMove:
-      return check + std::string(kStatusPlayerMove);
+      return check + tr(kStatusPlayerMove);
     case TurnState::kComputerThinking:
-      return check + std::string(kStatusThinking);
+      return check + tr(kStatusThinking);
     case TurnState::kComputerSlides:
-      return std::string(kStatusSliding);
+      return tr(kStatusSliding);
     case TurnState::kGameOver:
-      return EndText(match);
+      return tr(EndText(match));
     case TurnState::kChoosePromotion:
-      return std::string(kStatusSelectPiece);
+      return tr(kStatusSelectPiece);
   }
   return {};
+}
+
+std::string StatusText(const Match& match) {
+  return StatusText(match, EnglishCatalog());
 }
 
 }  // namespace vellara

@@ -8,12 +8,15 @@
 namespace vellara {
 
 class Match;
+class TextCatalog;
 
 // "Game Over. " followed by "Draw", "Blondes wins" or "Brunettes wins".
 std::string EndText(const Match& match);
 
 // The status line for the match's TurnState (the end text while the game is over), with
 // "Check! " before it while the side to move stands in check.
+std::string StatusText(const Match& match, const TextCatalog& catalog);
+// In English.
 std::string StatusText(const Match& match);
 
 // The end-of-game window's title: how the game ended and who won, or empty while the game

@@ -2,6 +2,7 @@
 
 #include "game/settings.h"
 #include "ui/render/interface_style.h"
+#include "ui/text_catalog.h"
 
 namespace vellara {
 namespace {
@@ -96,8 +97,8 @@ CreditsLine CreditsLineAt(int line) {
   return {kBlank, colour};
 }
 
-std::string HelpPageText(int page, int pages) {
-  return "Page " + std::to_string(page + 1) + " of " + std::to_string(pages);
+std::string HelpPageText(int page, int pages, std::string_view pattern) {
+  return FillIn(pattern, {std::to_string(page + 1), std::to_string(pages)});
 }
 
 }  // namespace vellara

@@ -34,8 +34,9 @@ inline constexpr std::array<std::string_view, 12> kToolbarTips = {"Black pieces 
 inline constexpr std::array<std::string_view, 2> kHelpPageTitles = {"The toolbar", "Keys"};
 inline constexpr std::string_view kHelpPreviousText = "Previous";
 inline constexpr std::string_view kHelpNextText = "Next";
-// "Page 1 of 2".
-std::string HelpPageText(int page, int pages);
+// "Page 1 of 2": {1} the page, {2} how many.
+inline constexpr std::string_view kHelpPagePattern = "Page {1} of {2}";
+std::string HelpPageText(int page, int pages, std::string_view pattern = kHelpPagePattern);
 struct HelpKeyLine {
   std::string_view key;
   std::string_view text;

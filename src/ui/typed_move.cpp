@@ -18,23 +18,22 @@ bool Printable(char key) {
   return key >= 33 && key <= 126;
 }
 
-void Refuse(Scene& scene, const std::string& text) {
-  scene.Notice().Show(text, NoticeKind::kRefused);
+void Refuse(Scene& scene, std::string_view pattern, std::string_view typed = {}) {
+  scene.Notice().Show(FillIn(scene.Tr(pattern), {typed}), NoticeKind::kRefused);
 }
 
 void PlayTypedMove(Scene& scene, const std::string& text) {
   Match& match = scene.Game();
   const GameState& turn = match.Turn();
-  if (turn.turnState == TurnState::kGameOver) return Refuse(scene, std::string(kTypedMoveGameOver));
+  if (turn.turnState == TurnState::kGameOver) return Refuse(scene, kTypedMoveGameOver);
   if (turn.turnState != TurnState::kPlayerMove || turn.SlideRunning ||
       match.Board().SideToMove != match.PlayerArmy())
-    return Refuse(scene, std::string(kTypedMoveNotYourTurn));
+    return Refuse(scene, kTypedMoveNotYourTurn);
   const std::optional<std::vector<EngineMove>> matches =
       SanMatches(match.Board().Squares, match.Board().SideToMove, text, match.Rule());
-  if (!matches)
-    return Refuse(scene, std::string(kTypedMoveUnreadable) + text + std::string(kTypedMoveHint));
-  if (matches->empty()) return Refuse(scene, text + std::string(kTypedMoveIllegal));
-  if (matches->size() > 1) return Refuse(scene, text + std::string(kTypedMoveAmbiguous));
+  if (!matches) return Refuse(scene, kTypedMoveUnreadable, text);
+  if (matches->empty()) return Refuse(scene, kTypedMoveIllegal, text);
+  if (matches->size() > 1) return Refuse(scene, kTypedMoveAmbiguous, text);
   const EngineMove move = matches->front();
   const auto [from, to] = MoveSquares(move);
   // The same two clicks a player would make: the picked piece first (unless it is already

@@ -25,11 +25,12 @@ inline constexpr char kBackspaceKey = 8;
 
 // The status line's texts of the typed move.
 inline constexpr std::string_view kTypedMovePrompt = "Your move: ";
-inline constexpr std::string_view kTypedMoveUnreadable = "Not a move: ";
-inline constexpr std::string_view kTypedMoveHint = " (type e4, Nf3, O-O or e2e4)";
-inline constexpr std::string_view kTypedMoveIllegal = " is not a legal move here";
+// {1}: what was typed.
+inline constexpr std::string_view kTypedMoveUnreadable =
+    "Not a move: {1} (type e4, Nf3, O-O or e2e4)";
+inline constexpr std::string_view kTypedMoveIllegal = "{1} is not a legal move here";
 inline constexpr std::string_view kTypedMoveAmbiguous =
-    " fits more than one piece: add its file or rank, as in Nbd2";
+    "{1} fits more than one piece: add its file or rank, as in Nbd2";
 inline constexpr std::string_view kTypedMoveNotYourTurn = "Wait for your turn to move";
 inline constexpr std::string_view kTypedMoveGameOver = "The game is over: 0 starts a new one";
 

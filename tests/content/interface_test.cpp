@@ -22,7 +22,9 @@
 #include "ui/move_diagram.h"
 #include "ui/moves_window.h"
 #include "ui/render/interface_style.h"
+#include "ui/text_catalog.h"
 #include "ui/texts.h"
+#include "ui/typed_move.h"
 
 namespace vellara {
 namespace {
@@ -189,7 +191,7 @@ void ExpectFits(const std::vector<Placed>& cases, const std::function<Box(const 
 
 // Every status-line notice of the clipboard keys, the refusals at their longest.
 std::vector<std::string> NoticeTexts() {
-  const std::string no(kNoticeRefusedPrefix);
+  const std::string no = FillIn(kNoticeRefused, {""});
   return {std::string(kNoticeCopied),
           std::string(kNoticeNotCopied),
           std::string(kNoticePasted),
@@ -203,7 +205,13 @@ std::vector<std::string> NoticeTexts() {
           no + "the Brunettes are in check but not to move",
           no + "the Brunettes have 16 kings",
           no + "a pawn stands on the first or last rank",
-          no + "only the two kings are left"};
+          no + "only the two kings are left",
+          FillIn(kTypedMoveUnreadable, {"Nbd2xe4+"}),
+          FillIn(kTypedMoveAmbiguous, {"Nd2"}),
+          FillIn(kTypedMoveIllegal, {"Qxh7+"}),
+          std::string(kTypedMoveNotYourTurn),
+          std::string(kTypedMoveGameOver),
+          std::string(kTypedMovePrompt) + "Nbd2xe4+_"};
 }
 
 // Every text of the tables, for the coverage check.

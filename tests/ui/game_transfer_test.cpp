@@ -94,13 +94,12 @@ TEST_F(GameTransferTest, ARefusedPasteKeepsTheGameAndSaysWhy) {
     EXPECT_EQ(History().Count, 1);
     EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
     EXPECT_EQ(analysis.restarts, restarts);
-    EXPECT_EQ(TheScene().Notice().Text().rfind(kNoticeRefusedPrefix, 0), 0u)
+    EXPECT_EQ(TheScene().Notice().Text().rfind("Not pasted: ", 0), 0u)
         << TheScene().Notice().Text();
   }
   clipboard.held.reset();
   FormKeyPress(kPasteKey);
-  EXPECT_EQ(TheScene().Notice().Text(),
-            std::string(kNoticeRefusedPrefix) + "the clipboard holds no text");
+  EXPECT_EQ(TheScene().Notice().Text(), "Not pasted: the clipboard holds no text");
 }
 
 TEST_F(GameTransferTest, TheKeysActOnlyOnTheGameScreen) {

@@ -57,8 +57,8 @@ TEST_F(PresentationTest, OverlayHitAreasAreStrict) {
 
 TEST_F(PresentationTest, ToolbarSlotsAreInclusive) {
   const std::pair<Point, int> cases[] = {
-      {{10, 53}, 1}, {{54, 10}, 1}, {{55, 30}, 0},  {{60, 30}, 2},  {{9, 30}, 0},
-      {{30, 9}, 0},  {{30, 54}, 0}, {{410, 30}, 9}, {{454, 53}, 9}, {{455, 30}, 0},
+      {{10, 53}, 1},   {{54, 10}, 1},   {{55, 30}, 0},  {{60, 30}, 2},  {{9, 30}, 0},
+      {{30, 9}, 0},    {{30, 54}, 0},   {{410, 30}, 9}, {{454, 53}, 9}, {{455, 30}, 0},
       {{460, 30}, 10}, {{504, 53}, 10}, {{505, 30}, 0}, {{600, 30}, 0}};
   for (const auto& [p, slot] : cases) EXPECT_EQ(ToolbarSlotAt(p.x, p.y), slot) << p.x << "," << p.y;
 }

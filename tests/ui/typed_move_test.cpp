@@ -68,12 +68,12 @@ TEST_F(TypedMoveTest, AnEntryThatNamesNoMoveOrMoreThanOneSaysWhyAndChangesNothin
     std::string notice;
   };
   const Case cases[] = {
-      {"Nd2", "Nd2" + std::string(kTypedMoveAmbiguous)},
-      {"Kz3", "Not a move: Kz3" + std::string(kTypedMoveHint)},
-      {"e9", "Not a move: e9" + std::string(kTypedMoveHint)},
-      {"Qd1", "Qd1" + std::string(kTypedMoveIllegal)},  // no queen
-      {"Nb5", "Nb5" + std::string(kTypedMoveIllegal)},  // no knight reaches it
-      {"O-O", "O-O" + std::string(kTypedMoveIllegal)},  // no rook
+      {"Nd2", "Nd2 fits more than one piece: add its file or rank, as in Nbd2"},
+      {"Kz3", "Not a move: Kz3 (type e4, Nf3, O-O or e2e4)"},
+      {"e9", "Not a move: e9 (type e4, Nf3, O-O or e2e4)"},
+      {"Qd1", "Qd1 is not a legal move here"},  // no queen
+      {"Nb5", "Nb5 is not a legal move here"},  // no knight reaches it
+      {"O-O", "O-O is not a legal move here"},  // no rook
   };
   const BoardSnapshot before = Board().Squares;
   for (const Case& c : cases) {

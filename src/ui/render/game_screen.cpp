@@ -94,12 +94,13 @@ void DrawGameScreen(const RenderContext& r) {
   DrawClocks(r);
   const TypedMoveLine& typed = r.View().typedMove;
   if (typed.open) {
-    DrawTextOnPlate(r, 2, std::string(kTypedMovePrompt) + typed.text + "_", 17, 726, kStyleCream);
+    DrawTextOnPlate(r, 2, std::string(r.Tr(kTypedMovePrompt)) + typed.text + "_", 17, 726,
+                    kStyleCream);
   } else if (r.SceneShown().Notice().Shown()) {
     DrawTextOnPlate(r, 2, r.SceneShown().Notice().Text(), 17, 726,
                     r.SceneShown().Notice().Colour());
   } else {
-    DrawTextOnPlate(r, 2, StatusText(r.Game()), 17, 726, kStyleGold);
+    DrawTextOnPlate(r, 2, StatusText(r.Game(), r.SceneShown().Catalog()), 17, 726, kStyleGold);
   }
   DrawFigureBoard(r);
   DrawSlidingPiece(r);
@@ -107,7 +108,7 @@ void DrawGameScreen(const RenderContext& r) {
   DrawMoveCard(r);
   if (settings.ClassicBoard > 1) DrawClassicBoard(r);
   if (settings.BestVariant == 1) {
-    DrawTextOnPlate(r, 3, std::string(kBestVariantPrefix) + r.Game().VariantText(), 17, 688,
+    DrawTextOnPlate(r, 3, std::string(r.Tr(kBestVariantPrefix)) + r.Game().VariantText(), 17, 688,
                     kStyleCream);
   }
   DrawToolbar(r);

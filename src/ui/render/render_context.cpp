@@ -28,6 +28,10 @@ const FigureImages& RenderContext::Figures() const {
   return board != nullptr && board->Initialized() ? chosen : kCarvedFigures;
 }
 
+std::string_view RenderContext::Tr(std::string_view english) const {
+  return scene_.Tr(english);
+}
+
 Point RenderContext::SquareCentre(int square) const {
   return vellara::SquareCentre(square, BoardOrigin());
 }
@@ -122,7 +126,7 @@ int RenderContext::TextWidth(int font, std::string_view text) const {
   const GfxFont* found = Printable(font);
   if (found == nullptr) return 0;
   double width = 0;
-  for (unsigned char c : FontText(text)) {
+  for (unsigned char c : FontText(scene_.Tr(text))) {
     const int glyph = c - found->FirstLetter();
     const double advance = glyph >= 0 && glyph < found->GlyphCount()
                                ? found->Advance(glyph) + found->LetterSpacing()
@@ -140,8 +144,8 @@ void RenderContext::Text(int font, std::string_view text, int x, int y,
 void RenderContext::Text(int font, std::string_view text, int x, int y, std::uint32_t top,
                          std::uint32_t bottom) const {
   if (const GfxFont* found = Printable(font)) {
-    canvas_.PrintText(*found, FontText(text), static_cast<float>(x), static_cast<float>(y), top,
-                      bottom, kEffectBlend);
+    canvas_.PrintText(*found, FontText(scene_.Tr(text)), static_cast<float>(x),
+                      static_cast<float>(y), top, bottom, kEffectBlend);
   }
 }
 

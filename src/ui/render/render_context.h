@@ -53,6 +53,13 @@ class RenderContext {
                      std::uint32_t colour, std::uint32_t effect) const;
   // The unscaled size of the image's patterns; false when it cannot be drawn.
   bool PatternSize(std::string_view image, int pattern, int& width, int& height) const;
+  // The text in the player's language.
+  std::string_view Tr(std::string_view english) const;
+
+  // The texts below are looked up in the player's language as they are drawn, so a table's
+  // English text can be passed as it is; a text made of parts must be put together from
+  // translated parts (Tr, FillIn) before it is passed.
+
   // The pen's advance over the text in the font, 0 when it cannot be printed.
   int TextWidth(int font, std::string_view text) const;
 

@@ -67,7 +67,8 @@ void DrawPageTurner(const RenderContext& r, int page) {
   };
   if (page > 0) button(kHelpPreviousButton, kHelpPreviousText, hover < 0);
   if (page < kHelpPages - 1) button(kHelpNextButton, kHelpNextText, hover > 0);
-  DrawCentred(r, 3, HelpPageText(page, kHelpPages), kHelpPageNumberY, kStyleCream);
+  DrawCentred(r, 3, HelpPageText(page, kHelpPages, r.Tr(kHelpPagePattern)), kHelpPageNumberY,
+              kStyleCream);
 }
 
 }  // namespace
