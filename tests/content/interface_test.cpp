@@ -203,7 +203,9 @@ std::vector<std::string> NoticeTexts() {
           no + "the Brunettes are in check but not to move",
           no + "the Brunettes have 16 kings",
           no + "a pawn stands on the first or last rank",
-          no + "only the two kings are left"};
+          no + "only the two kings are left",
+          std::string(kSpeechOnNotice),
+          std::string(kSpeechOffNotice)};
 }
 
 // Every text of the tables, for the coverage check.
