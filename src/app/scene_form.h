@@ -12,6 +12,7 @@
 #include "app/scene_clipboard.h"
 #include "app/scene_threads.h"
 #include "app/scene_timer1.h"
+#include "audio/audio_error.h"
 #include "engine/analysis.h"
 #include "game/game_analysis.h"
 #include "game/game_keeper.h"
@@ -25,6 +26,7 @@
 #include "gfx/gfx_timer.h"
 #include "gfx/group_preparation.h"
 #include "platform/files/disk_file_store.h"
+#include "platform/speech/speech_dispatcher.h"
 #include "platform/video/sdl_clock.h"
 #include "platform/video/sdl_display.h"
 #include "platform/window/sdl_events.h"
@@ -129,10 +131,14 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
   std::vector<std::string> pendingStatus_;
   SdlClipboard clipboard_;  // Ctrl+C and Ctrl+V on the game screen
   SceneClipboard clipboardPort_{clipboard_};
+  // The desktop's speech service, reached only once speech is on (F2 or the settings); a
+  // failure is one line on standard error, as the sound's are.
+  SpeechDispatcherVoice speech_{
+      [](const std::string& why) { WriteToStandardError(AudioFailureLine("speech", why)); }};
   // The game and the scene over it. The match reports to the scene, which is made just
   // after it; nothing is reported while the match is being made.
   Match match_{gameAnalysis_, timer1Port_, scene_};
-  Scene scene_{match_, &threads_.Audio(), &clipboardPort_, this};
+  Scene scene_{match_, &threads_.Audio(), &clipboardPort_, this, &speech_};
 
   SdlEventPump pump_;
   std::unique_ptr<FramePacer> pacer_;

@@ -1,7 +1,7 @@
-// What the game reports as it goes, for the presentation to show and sound: a piece picked,
-// a move started, landed, taken back or replayed, a promotion chosen, the end of the game.
-// The game says what happened and nothing of how it looks or sounds. The match is built
-// with its listener; NoGameEvents lets a game go on unseen and unheard.
+// What the game reports as it goes, for the presentation to show, sound and speak: a piece
+// picked, a move started, landed, completed, taken back or replayed, a promotion chosen, the
+// end of the game. The game says what happened and nothing of how it looks or sounds. The
+// match is built with its listener; NoGameEvents lets a game go on unseen and unheard.
 #pragma once
 
 #include "engine/types.h"
@@ -25,6 +25,9 @@ class GameEvents {
   virtual void MoveReplayed() = 0;
   // The player chose the piece a pawn promotes to (ChoosePromotion).
   virtual void PromotionChosen() = 0;
+  // A move, the player's or the computer's, is on the board with its promotion piece and the
+  // other army is to move (AfterMove); CheckGiven or GameEnded follows when it applies.
+  virtual void MoveCompleted(const EngineMove& move) = 0;
   // A move has put the side now to move in check, without mate (AfterMove).
   virtual void CheckGiven() = 0;
   // The game is over with `result` kCheckmate or kDraw: reached by a move (AfterMove), or
@@ -42,6 +45,7 @@ class NoGameEvents final : public GameEvents {
   void MoveTakenBack() override {}
   void MoveReplayed() override {}
   void PromotionChosen() override {}
+  void MoveCompleted(const EngineMove&) override {}
   void CheckGiven() override {}
   void GameEnded(PositionState, bool) override {}
 };

@@ -23,6 +23,7 @@ void DefaultSettings(GameSettings& settings) {
   settings.Orientation = 2;
   settings.LastClassicStyle = 2;
   settings.BestVariant = 2;
+  settings.Speech = 2;
 }
 
 VellaraRule RuleOf(const GameSettings& settings) {
@@ -80,6 +81,10 @@ void CycleOrientation(GameSettings& settings) {
 }
 void CycleBestVariant(GameSettings& settings) {
   CycleTwo(settings.BestVariant);
+}
+
+void CycleSpeech(GameSettings& settings) {
+  CycleTwo(settings.Speech);
 }
 
 void ToggleClassicBoard(GameSettings& settings) {

@@ -24,6 +24,7 @@ struct GameSettings {
   std::int32_t Orientation = 2;              // classic board: 2 Blondes at the bottom, 1 turned
   std::int32_t LastClassicStyle = 2;         // 2 or 3, brought back by toolbar button 4
   std::int32_t BestVariant = 2;              // 1 Yes, 2 No
+  std::int32_t Speech = 2;                   // 1 Yes, 2 No: moves and squares spoken (F2)
 };
 
 // The backgrounds the "Background" row cycles through: Fortress, Town and Library.
@@ -47,6 +48,7 @@ void CycleMusic(GameSettings& settings);  // the value only; stopping the music 
 void CycleSoundEffects(GameSettings& settings);
 void CycleOrientation(GameSettings& settings);  // toolbar button 1
 void CycleBestVariant(GameSettings& settings);
+void CycleSpeech(GameSettings& settings);         // the key F2; the voice's answer is the scene's
 void ToggleClassicBoard(GameSettings& settings);  // toolbar button 4: hide, or show the last style
 
 }  // namespace vellara

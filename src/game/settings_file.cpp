@@ -32,8 +32,8 @@ std::vector<std::string> DifficultyNames() {
   return names;
 }
 
-const std::array<ChoiceKey, 10>& ChoiceKeys() {
-  static const std::array<ChoiceKey, 10> keys = {{
+const std::array<ChoiceKey, 11>& ChoiceKeys() {
+  static const std::array<ChoiceKey, 11> keys = {{
       {"army", &GameSettings::Army, 1, {"blondes", "brunettes"}},
       {"difficulty", &GameSettings::Difficulty, 1, DifficultyNames()},
       {"time-limit",
@@ -49,6 +49,8 @@ const std::array<ChoiceKey, 10>& ChoiceKeys() {
       // Orientation 1 is the classic board turned, 2 the Blondes at the bottom.
       {"classic-board-turned", &GameSettings::Orientation, 1, {"yes", "no"}},
       {"last-classic-style", &GameSettings::LastClassicStyle, 2, {"wood", "marble"}},
+      // Files written before speech came have no line: the caller's default, off.
+      {"speech", &GameSettings::Speech, 1, {"yes", "no"}},
   }};
   return keys;
 }

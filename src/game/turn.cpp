@@ -105,6 +105,8 @@ void Match::ChoosePromotion() {
 
 void Match::AfterMove() {
   SetSideToMove(static_cast<Army>(-board_.SideToMove));
+  if (history_.Current > 0)
+    events_.MoveCompleted(history_.Entries[static_cast<std::size_t>(history_.Current - 1)]);
   const PositionState result = BoardState();
   if (result == kPlayOn) {
     board_.MoveSeconds = 0;

@@ -24,7 +24,7 @@ constexpr Point HelpButtonAt(int pattern) {
 
 // Page 2: the keys in rows, the levels' lines below them.
 inline constexpr int kHelpKeyTop = 106;
-inline constexpr int kHelpKeyPitch = 36;
+inline constexpr int kHelpKeyPitch = 31;  // fourteen rows and the levels above the turner
 inline constexpr int kHelpKeyX = 120;
 inline constexpr int kHelpKeyTextX = 260;
 inline constexpr int kHelpLevelPitch = 26;

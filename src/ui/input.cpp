@@ -9,7 +9,9 @@
 #include "ui/moves_window.h"
 #include "ui/scene.h"
 #include "ui/screens.h"
+#include "ui/speech_phrases.h"
 #include "ui/sprite_geometry.h"
+#include "ui/texts.h"
 #include "ui/typed_move.h"
 
 namespace vellara {
@@ -214,19 +216,26 @@ void ArrowKey(Scene& scene, char key) {
     const int choice = match.Turn().PromotionChoice;
     if (key == kArrowUpKey) match.SetPromotionChoice(choice == 0 ? 5 : std::min(5, choice + 1));
     if (key == kArrowDownKey) match.SetPromotionChoice(choice == 0 ? 5 : std::max(2, choice - 1));
+    const int chosen = match.Turn().PromotionChoice;
+    if (chosen != 0)
+      scene.Voice().Say(kSpokenPieces[static_cast<std::size_t>(chosen - 1)],
+                        SpeechTurn::kInterrupting);
     return;
   }
   if (!view.keyboardCursor || view.HoverSquare == 0) {
     view.keyboardCursor = true;
     view.HoverSquare = CursorStart(scene);
-    return;
+  } else {
+    const int square = view.HoverSquare;
+    const int file = (square - 1) % 8, rank = (square - 1) / 8;  // rank 0 is the eighth
+    if (key == kArrowUpKey && rank > 0) view.HoverSquare = square - 8;
+    if (key == kArrowDownKey && rank < 7) view.HoverSquare = square + 8;
+    if (key == kArrowLeftKey && file > 0) view.HoverSquare = square - 1;
+    if (key == kArrowRightKey && file < 7) view.HoverSquare = square + 1;
   }
-  const int square = view.HoverSquare;
-  const int file = (square - 1) % 8, rank = (square - 1) / 8;  // rank 0 is the eighth
-  if (key == kArrowUpKey && rank > 0) view.HoverSquare = square - 8;
-  if (key == kArrowDownKey && rank < 7) view.HoverSquare = square + 8;
-  if (key == kArrowLeftKey && file > 0) view.HoverSquare = square - 1;
-  if (key == kArrowRightKey && file < 7) view.HoverSquare = square + 1;
+  // Said again at the board's edge, where the cursor stays: the player hears where it is.
+  scene.Voice().Say(CursorSentence(view.HoverSquare, match.GetSquare(view.HoverSquare)),
+                    SpeechTurn::kInterrupting);
 }
 
 // Enter or Space on the board: what a click on the cursor's square would do; on the
@@ -286,6 +295,37 @@ void GameKey(Scene& scene, char key) {
       return PasteGame(scene);
     default:
       return;
+  }
+}
+
+// The speech keys, on every screen but the first: F2 switches speech on and off (the
+// status line says so on the game screen); on the game screen F3 speaks the position and F4
+// the clocks. Handled before the typed move's line, which would take them as its own. True
+// when the key was one of them.
+bool SpeechKey(Scene& scene, char key) {
+  const Match& match = scene.Game();
+  const SceneBoard& board = match.Board();
+  switch (key) {
+    case kSpeechSwitchKey: {
+      GameSettings& settings = scene.Game().Settings();
+      scene.Voice().Switch(settings);
+      if (GameScreenShown(scene))
+        scene.Notice().Show(settings.Speech == 1 ? kSpeechOnNotice : kSpeechOffNotice,
+                            NoticeKind::kDone);
+      return true;
+    }
+    case kSpeakPositionKey:
+      if (GameScreenShown(scene))
+        scene.Voice().Say(PositionSentence(board.Squares, board.SideToMove),
+                          SpeechTurn::kInterrupting);
+      return true;
+    case kSpeakClocksKey:
+      if (GameScreenShown(scene))
+        scene.Voice().Say(ClocksSentence(board.BlondesSeconds, board.BrunettesSeconds),
+                          SpeechTurn::kInterrupting);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -428,6 +468,7 @@ void FormMouseDown(Scene& scene, int x, int y) {
 
 void FormKeyPress(Scene& scene, char key) {
   const HoverFollowsPointer follow(scene);
+  if (scene.View().screenMode != ScreenMode::Startup && SpeechKey(scene, key)) return;
   switch (scene.View().screenMode) {
     case ScreenMode::Title:
       if (key != kEscapeKey) {

@@ -19,6 +19,11 @@ inline constexpr char kArrowLeftKey = 19;
 inline constexpr char kArrowRightKey = 20;
 inline constexpr char kPageUpKey = 11;
 inline constexpr char kPageDownKey = 12;
+// The speech keys: F2 switches speech on and off, F3 speaks the whole position, F4 the
+// clocks (function keys, so that no language's move letters are taken).
+inline constexpr char kSpeechSwitchKey = 14;
+inline constexpr char kSpeakPositionKey = 15;
+inline constexpr char kSpeakClocksKey = 16;
 
 void FormMouseMove(Scene& scene, int x, int y);
 void FormMouseDown(Scene& scene, int x, int y);

@@ -3,6 +3,7 @@
 #include "ui/application.h"
 #include "ui/moves_window.h"
 #include "ui/screens.h"
+#include "ui/speech_phrases.h"
 
 namespace vellara {
 namespace {
@@ -12,10 +13,12 @@ constexpr double kPickedPortraitZoom = 6.0;
 
 }  // namespace
 
-Scene::Scene(Match& match, GameAudio* audio, Clipboard* clipboard, ApplicationControl* application)
+Scene::Scene(Match& match, GameAudio* audio, Clipboard* clipboard, ApplicationControl* application,
+             SpeechOutput* speech)
     : match_(match),
       application_(application),
       cues_(audio, match.Settings()),
+      speaker_(speech, match.Settings()),
       transfer_(clipboard) {
   view_.screenMode = ScreenMode::Startup;
   view_.overlayKind = OverlayKind::MainMenu;
@@ -79,6 +82,14 @@ void Scene::PromotionChosen() {
   cues_.PlayCue(kCuePromotion);
 }
 
+void Scene::MoveCompleted(const EngineMove& move) {
+  // The board is asked only when someone listens.
+  if (!speaker_.On()) return;
+  const Army mover = static_cast<Army>(-match_.Board().SideToMove);
+  speaker_.Say(MoveSentence(move, mover, match_.EndOfGame(), match_.SideToMoveInCheck()),
+               SpeechTurn::kQueued);
+}
+
 void Scene::CheckGiven() {
   cues_.PlayCue(kCueCheck);
 }
@@ -86,6 +97,11 @@ void Scene::CheckGiven() {
 void Scene::GameEnded(PositionState result, bool replayed) {
   // An end reached again by replaying a move shows again; its cue is not sounded again.
   if (result == kCheckmate && !replayed) cues_.PlayCue(kCueCheckmate);
+  // A move's own sentence already said how it ended the game.
+  if (replayed && speaker_.On()) {
+    const Army winner = static_cast<Army>(-match_.Board().SideToMove);
+    speaker_.Say(EndSentence(match_.EndOfGame(), winner), SpeechTurn::kQueued);
+  }
   OpenEndWindow(*this);
 }
 

@@ -1,8 +1,9 @@
 // The scene's side of the program: the presentation state, the status line's notice, the
-// sound cues, the clipboard transfer and the best variant's ghosts, over one match. It
-// answers what the match reports (the portrait's zoom, the cues, the slide's pixels, the
-// end-of-game window); the handlers of input.h, the screens of screens.h and the frame of
-// scene_render.h work on it. The program builds it with what the window supplies.
+// sound cues, the spoken sentences, the clipboard transfer and the best variant's ghosts,
+// over one match. It answers what the match reports (the portrait's zoom, the cues, the
+// moves spoken, the slide's pixels, the end-of-game window); the handlers of input.h, the
+// screens of screens.h and the frame of scene_render.h work on it. The program builds it
+// with what the window supplies.
 #pragma once
 
 #include "game/game_events.h"
@@ -11,6 +12,7 @@
 #include "ui/game_transfer.h"
 #include "ui/move_list_cache.h"
 #include "ui/presentation.h"
+#include "ui/speaker.h"
 #include "ui/status_notice.h"
 #include "ui/text_catalog.h"
 #include "ui/variant_ghosts.h"
@@ -23,9 +25,10 @@ class GameAudio;
 
 class Scene final : public GameEvents {
  public:
-  // Every value at its start: the Startup screen with the main menu. Any of the three may be
-  // null: silence, no clipboard, no way to end the application.
-  Scene(Match& match, GameAudio* audio, Clipboard* clipboard, ApplicationControl* application);
+  // Every value at its start: the Startup screen with the main menu. Any of the four may be
+  // null: silence, no clipboard, no way to end the application, no speech.
+  Scene(Match& match, GameAudio* audio, Clipboard* clipboard, ApplicationControl* application,
+        SpeechOutput* speech = nullptr);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
@@ -36,6 +39,7 @@ class Scene final : public GameEvents {
   StatusNotice& Notice() { return notice_; }
   const StatusNotice& Notice() const { return notice_; }
   CuePlayer& Cues() { return cues_; }
+  Speaker& Voice() { return speaker_; }
   GameTransfer& Transfer() { return transfer_; }
   // The player's language: the catalog the texts are looked up in (English until the
   // program installs one; it must outlive the scene).
@@ -65,6 +69,7 @@ class Scene final : public GameEvents {
   void MoveTakenBack() override;
   void MoveReplayed() override;
   void PromotionChosen() override;
+  void MoveCompleted(const EngineMove& move) override;
   void CheckGiven() override;
   void GameEnded(PositionState result, bool replayed) override;
 
@@ -74,6 +79,7 @@ class Scene final : public GameEvents {
   Presentation view_;
   StatusNotice notice_;
   CuePlayer cues_;
+  Speaker speaker_;
   GameTransfer transfer_;
   mutable GhostCache ghosts_;
   mutable MoveListCache moveList_;

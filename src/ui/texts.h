@@ -41,7 +41,7 @@ struct HelpKeyLine {
   std::string_view key;
   std::string_view text;
 };
-inline constexpr std::array<HelpKeyLine, 12> kHelpKeys = {{
+inline constexpr std::array<HelpKeyLine, 14> kHelpKeys = {{
     {"Esc", "Back to the title; the game waits"},
     {"0", "A new game at once"},
     {"1 / 2", "Figures larger / smaller"},
@@ -54,12 +54,19 @@ inline constexpr std::array<HelpKeyLine, 12> kHelpKeys = {{
     {"Arrows", "A cursor; Enter or Space as a click"},
     {"e4, Nf3", "Type a move; Enter plays it, Esc drops it"},
     {"Tab", "Menus and windows: arrows or Tab, then Enter"},
+    {"F2", "Speech on / off (moves, cursor)"},
+    {"F3 / F4", "Speak the position / the clocks"},
 }};
 // Below the keys: the levels in a few lines.
 inline constexpr std::array<std::string_view, 3> kHelpLevelLines = {
     "Difficulty: a time per move, or a level of the",
     "ladder from Beginner to Master, each shown with",
     "its rating, measured in games against Stockfish."};
+
+// The status line's answer to the key F2.
+inline constexpr std::string_view kSpeechOnNotice =
+    "Speech on: F3 speaks the position, F4 the clocks";
+inline constexpr std::string_view kSpeechOffNotice = "Speech off";
 
 // The promotion chooser: its title, and the pieces by kind 2..5 (empty for any other).
 inline constexpr std::string_view kPromotionTitle = "Promote to";

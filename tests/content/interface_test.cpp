@@ -211,7 +211,9 @@ std::vector<std::string> NoticeTexts() {
           FillIn(kTypedMoveIllegal, {"Qxh7+"}),
           std::string(kTypedMoveNotYourTurn),
           std::string(kTypedMoveGameOver),
-          std::string(kTypedMovePrompt) + "Nbd2xe4+_"};
+          std::string(kTypedMovePrompt) + "Nbd2xe4+_",
+          std::string(kSpeechOnNotice),
+          std::string(kSpeechOffNotice)};
 }
 
 // Every text of the tables, for the coverage check.

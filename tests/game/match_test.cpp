@@ -113,6 +113,38 @@ TEST_F(TurnTest, APromotionWaitsForTheChoiceByKind) {
   EXPECT_EQ(Game().turnState, TurnState::kComputerThinking);
 }
 
+// Each move is reported complete once, with its promotion piece, only when it stands on the
+// board and the other army is to move: the speech says it from there.
+TEST_F(TurnTest, AMoveIsReportedCompleteOnceItStandsOnTheBoard) {
+  SetUpBoard({{"e1", 6}, {"d1", 4}, {"b7", 1}, {"h8", -6}, {"g7", -1}, {"h7", -1}, {"a5", -1}},
+             kBlondes);
+  ClickSquare(Sq("b7"));
+  ClickSquare(Sq("b8"));
+  EXPECT_TRUE(events.completed.empty());  // sliding
+  match.FinishSlide();
+  EXPECT_TRUE(events.completed.empty());  // waiting for its piece
+  match.SetPromotionChoice(kKnight);
+  match.ChoosePromotion();
+  ASSERT_EQ(events.completed.size(), 1u);
+  EXPECT_EQ(events.completed[0], History().Entries[0]);
+  EXPECT_EQ(events.completed[0].kind, kKnight);
+  EXPECT_EQ(Board().SideToMove, kBrunettes);
+
+  // The computer's reply, then a mate: the end comes after the move.
+  analysis.scripted = FindMove(Sq("a5"), Sq("a4"));
+  Seconds(3);
+  match.FinishSlide();
+  ASSERT_EQ(events.completed.size(), 2u);
+  EXPECT_EQ(events.completed[1], History().Entries[1]);
+  PlayerMove(Sq("d1"), Sq("d8"));
+  ASSERT_EQ(events.completed.size(), 3u);
+  EXPECT_EQ(events.seen.back(), "ended mate");
+  // Taking back and replaying make no new move.
+  match.MoveBack();
+  match.MoveForward();
+  EXPECT_EQ(events.completed.size(), 3u);
+}
+
 TEST_F(TurnTest, TheGameEndsWithItsResult) {
   struct Case {
     const char* name;

@@ -24,6 +24,7 @@ constexpr std::string_view kDefaultsText =
     "best-variant = no\n"
     "classic-board-turned = no\n"
     "last-classic-style = wood\n"
+    "speech = no\n"
     "figure-size = 0.77\n"
     "classic-board-size = 27\n";
 
@@ -50,6 +51,7 @@ TEST(SettingsFileTest, EverySettingComesBackAsWritten) {
   written.Orientation = 1;
   written.LastClassicStyle = 3;
   written.BestVariant = 1;
+  written.Speech = 1;
   const BoardSizes writtenSizes{0.8200000000000003, 62};
   const std::string text = WriteSettingsFile(written, writtenSizes);
 
@@ -149,6 +151,15 @@ TEST(SettingsFileTest, ReadingKeepsWhatItCanAndSaysWhatItCouldNot) {
          s.Orientation = 1;
        }},
       {"case matters", v1 + "army = Brunettes\n", false, true, none},
+      {"speech on", v1 + "speech = yes\n", false, false,
+       [](GameSettings& s, BoardSizes&) { s.Speech = 1; }},
+      // A file from before speech came has no line for it: speech stays off.
+      {"speech unknown to an older file", v1 + "army = brunettes\nmusic = no\n", false, false,
+       [](GameSettings& s, BoardSizes&) {
+         s.Army = 2;
+         s.Music = 2;
+       }},
+      {"speech neither yes nor no", v1 + "speech = loud\n", false, true, none},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,6 +21,7 @@ TEST_F(SettingsTest, DefaultsAreTheDocumentedStart) {
   s.Army = 2;
   s.ClassicBoard = 3;
   s.VellaraMode = 1;
+  s.Speech = 1;
   DefaultSettings(s);
   EXPECT_EQ(s.Army, 1);
   EXPECT_EQ(s.Difficulty, 1);
@@ -33,6 +34,7 @@ TEST_F(SettingsTest, DefaultsAreTheDocumentedStart) {
   EXPECT_EQ(s.Orientation, 2);
   EXPECT_EQ(s.LastClassicStyle, 2);
   EXPECT_EQ(s.BestVariant, 2);
+  EXPECT_EQ(s.Speech, 2);
 }
 
 TEST_F(SettingsTest, TwoValuedFieldsAlternate) {
@@ -48,6 +50,7 @@ TEST_F(SettingsTest, TwoValuedFieldsAlternate) {
       {CycleSoundEffects, [](const GameSettings& g) { return g.SoundEffects; }, 1},
       {CycleOrientation, [](const GameSettings& g) { return g.Orientation; }, 2},
       {CycleBestVariant, [](const GameSettings& g) { return g.BestVariant; }, 2},
+      {CycleSpeech, [](const GameSettings& g) { return g.Speech; }, 2},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);

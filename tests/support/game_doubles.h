@@ -69,12 +69,15 @@ class RecordingEvents final : public GameEvents {
   void MoveTakenBack() override { seen.push_back("taken back"); }
   void MoveReplayed() override { seen.push_back("replayed"); }
   void PromotionChosen() override { seen.push_back("promotion"); }
+  // Kept apart from `seen`, whose sequences the turn tests compare whole.
+  void MoveCompleted(const EngineMove& move) override { completed.push_back(move); }
   void CheckGiven() override { seen.push_back("check"); }
   void GameEnded(PositionState result, bool replayed) override {
     seen.push_back(std::string(result == kCheckmate ? "ended mate" : "ended draw") +
                    (replayed ? " (replayed)" : ""));
   }
   std::vector<std::string> seen;
+  std::vector<EngineMove> completed;
 };
 
 // Square number of a name such as "e1".

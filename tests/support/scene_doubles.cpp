@@ -50,6 +50,12 @@ Point ToolbarPoint(int slot) {
   return {32 + 50 * (slot - 1), 30};
 }
 
+std::vector<std::string> RecordingSpeech::Texts() const {
+  std::vector<std::string> texts;
+  for (const Spoken& s : spoken) texts.push_back(s.text);
+  return texts;
+}
+
 void SceneTest::SetUp() {
   GameAnalysis* gameAnalysis = &analysis;
   if (UseRealEngine()) {
@@ -57,7 +63,8 @@ void SceneTest::SetUp() {
     engineAnalysis_ = std::make_unique<EngineGameAnalysis>(*engine_);
     gameAnalysis = engineAnalysis_.get();
   }
-  parts_ = std::make_unique<MatchAndScene>(*gameAnalysis, timer, &audio, &clipboard, &application);
+  parts_ = std::make_unique<MatchAndScene>(*gameAnalysis, timer, &audio, &clipboard, &application,
+                                           &speech);
   analysis.board = &parts_->match.BoardProvider();
   if (engine_) engine_->SetGameBoard(&parts_->match.BoardProvider());
   parts_->scene.SceneReady();

@@ -19,6 +19,7 @@
 #include "ui/clipboard.h"
 #include "ui/presentation.h"
 #include "ui/scene.h"
+#include "ui/speech.h"
 
 namespace vellara::testing {
 
@@ -38,6 +39,24 @@ class RecordingAudio final : public GameAudio {
   // Every call fails inside the output, as with a missing device: nothing sounds, and (as
   // the game's audio promises) nothing reaches the caller.
   bool failing = false;
+};
+
+// Records every sentence handed to the speech service, in order, with how it was to be
+// spoken.
+class RecordingSpeech final : public SpeechOutput {
+ public:
+  struct Spoken {
+    std::string text;
+    SpeechTurn turn;
+  };
+  void Speak(std::string_view text, SpeechTurn turn) override {
+    spoken.push_back({std::string(text), turn});
+  }
+  // The texts alone, and the last one ("" when none).
+  std::vector<std::string> Texts() const;
+  std::string Last() const { return spoken.empty() ? std::string() : spoken.back().text; }
+
+  std::vector<Spoken> spoken;
 };
 
 class RecordingApplication final : public ApplicationControl {
@@ -63,8 +82,8 @@ class MemoryClipboard final : public Clipboard {
 // scene, which is made just after it (nothing is reported while the match is being made).
 struct MatchAndScene {
   MatchAndScene(GameAnalysis& analysis, Timer1& timer, GameAudio* audio, Clipboard* clipboard,
-                ApplicationControl* application)
-      : match(analysis, timer, scene), scene(match, audio, clipboard, application) {}
+                ApplicationControl* application, SpeechOutput* speech = nullptr)
+      : match(analysis, timer, scene), scene(match, audio, clipboard, application, speech) {}
   Match match;
   vellara::Scene scene;
 };
@@ -124,6 +143,7 @@ class SceneTest : public ::testing::Test {
   FakeTimer1 timer;
   RecordingApplication application;
   MemoryClipboard clipboard;
+  RecordingSpeech speech;  // silent until a test switches speech on
   ScriptedAnalysis analysis;
 
  private:

@@ -70,6 +70,16 @@ void Deliver(const SDL_Event& e, const SdlTimer1& timer1, const SdlEventPump::Co
         case SDLK_PAGEDOWN:
           receiver.KeyPress(12);
           return;
+        // The speech keys: F2 on and off, F3 the position, F4 the clocks.
+        case SDLK_F2:
+          if (e.key.repeat == 0) receiver.KeyPress(14);
+          return;
+        case SDLK_F3:
+          if (e.key.repeat == 0) receiver.KeyPress(15);
+          return;
+        case SDLK_F4:
+          if (e.key.repeat == 0) receiver.KeyPress(16);
+          return;
         case SDLK_c:
           if ((e.key.keysym.mod & KMOD_CTRL) != 0 && e.key.repeat == 0) receiver.KeyPress(3);
           return;

@@ -1,0 +1,18 @@
+#include "ui/speaker.h"
+
+#include "ui/speech_phrases.h"
+
+namespace vellara {
+
+void Speaker::Say(std::string_view text, SpeechTurn turn) {
+  if (On() && !text.empty()) voice_->Speak(text, turn);
+}
+
+void Speaker::Switch(GameSettings& settings) {
+  CycleSpeech(settings);
+  if (voice_ == nullptr) return;
+  voice_->Speak(settings.Speech == 1 ? kSpokenSpeechOn : kSpokenSpeechOff,
+                SpeechTurn::kInterrupting);
+}
+
+}  // namespace vellara
