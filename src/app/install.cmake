@@ -43,6 +43,8 @@ function(vellara_install_rules)
   endif()
   install(FILES ${CMAKE_BINARY_DIR}/bin/vellara.dat ${CMAKE_BINARY_DIR}/bin/vellara.def
           DESTINATION ${data_dir})
+  # The translations, where the game looks for them: beside the content.
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/locale DESTINATION ${data_dir})
   file(RELATIVE_PATH VELLARA_BIN_TO_PROGRAM /${bin_dir} /${program_dir})
   file(RELATIVE_PATH VELLARA_BIN_TO_DATA /${bin_dir} /${data_dir})
   configure_file(${PROJECT_SOURCE_DIR}/src/app/vellara-chess.sh.in

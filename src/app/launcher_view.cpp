@@ -50,7 +50,7 @@ void Plot(PixelFrame& frame, int x, int y, std::uint32_t colour) {
     frame.pixels[static_cast<std::size_t>(y) * frame.width + x] = colour;
 }
 
-void Caption(const LauncherFont& font, PixelFrame& frame, int x, int y, const char* text,
+void Caption(const LauncherFont& font, PixelFrame& frame, int x, int y, std::string_view text,
              bool lit) {
   if (lit) {
     font.Draw(frame, x, y, text, kCaptionInk);
@@ -67,7 +67,7 @@ void DrawLook(const LauncherSprites& sprites, const LauncherRect& control, int p
 }
 
 void StartButton(const Launcher& launcher, const LauncherFont& font, const LauncherSprites& looks,
-                 PixelFrame& frame) {
+                 std::string_view caption, PixelFrame& frame) {
   const LauncherRect& r = kStartButton;
   const bool down = launcher.ButtonDown();
   const bool hover = launcher.Hover() == LauncherControl::StartButton;
@@ -81,12 +81,12 @@ void StartButton(const Launcher& launcher, const LauncherFont& font, const Launc
     if (focus) Outline(frame, r.left + 3, r.top + 3, r.width - 6, r.height - 6, kBronze);
   }
   const int shift = down ? 1 : 0;
-  Caption(font, frame, r.left + (r.width - font.TextWidth(kStartCaption)) / 2 + shift,
-          r.top + (r.height - font.Height()) / 2 + shift, kStartCaption, hover || down);
+  Caption(font, frame, r.left + (r.width - font.TextWidth(caption)) / 2 + shift,
+          r.top + (r.height - font.Height()) / 2 + shift, caption, hover || down);
 }
 
 void FullScreenBox(const Launcher& launcher, const LauncherFont& font, const LauncherSprites& looks,
-                   PixelFrame& frame) {
+                   std::string_view caption, PixelFrame& frame) {
   const LauncherRect& r = kFullScreenBox;
   const bool hover = launcher.Hover() == LauncherControl::CheckBox1;
   const bool pressed = launcher.Pressed() == LauncherControl::CheckBox1 && hover;
@@ -113,8 +113,8 @@ void FullScreenBox(const Launcher& launcher, const LauncherFont& font, const Lau
       }
     }
   }
-  Caption(font, frame, r.left + kBoxCaptionLeft, r.top + (r.height - font.Height()) / 2,
-          kFullScreenCaption, hover);
+  Caption(font, frame, r.left + kBoxCaptionLeft, r.top + (r.height - font.Height()) / 2, caption,
+          hover);
 }
 
 }  // namespace
@@ -127,6 +127,12 @@ LauncherRect LookArea(const LauncherRect& control, const LauncherSprites& sprite
 
 void ComposeLauncher(const Launcher& launcher, const PixelFrame& background,
                      const LauncherFont& font, const LauncherLooks& looks, PixelFrame& frame) {
+  ComposeLauncher(launcher, background, font, looks, frame, EnglishCatalog());
+}
+
+void ComposeLauncher(const Launcher& launcher, const PixelFrame& background,
+                     const LauncherFont& font, const LauncherLooks& looks, PixelFrame& frame,
+                     const TextCatalog& catalog) {
   frame.width = kLauncherWidth;
   frame.height = kLauncherHeight;
   frame.pixels.assign(static_cast<std::size_t>(kLauncherWidth) * kLauncherHeight, kSilver);
@@ -139,8 +145,8 @@ void ComposeLauncher(const Launcher& launcher, const PixelFrame& background,
                   frame.pixels.begin() + static_cast<std::ptrdiff_t>(y) * kLauncherWidth);
     }
   }
-  StartButton(launcher, font, looks.button, frame);
-  FullScreenBox(launcher, font, looks.box, frame);
+  StartButton(launcher, font, looks.button, catalog.Translate(kStartCaption), frame);
+  FullScreenBox(launcher, font, looks.box, catalog.Translate(kFullScreenCaption), frame);
 }
 
 }  // namespace vellara

@@ -9,6 +9,7 @@
 #include "app/launcher_art.h"
 #include "app/launcher_font.h"
 #include "ui/render/interface_style.h"
+#include "ui/text_catalog.h"
 
 namespace vellara {
 
@@ -37,5 +38,9 @@ LauncherRect LookArea(const LauncherRect& control, const LauncherSprites& sprite
 // `background` may be empty (a picture that did not decode): the window stays silver.
 void ComposeLauncher(const Launcher& launcher, const PixelFrame& background,
                      const LauncherFont& font, const LauncherLooks& looks, PixelFrame& frame);
+// The same with the captions in the player's language.
+void ComposeLauncher(const Launcher& launcher, const PixelFrame& background,
+                     const LauncherFont& font, const LauncherLooks& looks, PixelFrame& frame,
+                     const TextCatalog& catalog);
 
 }  // namespace vellara

@@ -86,6 +86,7 @@ SceneForm::SceneForm()
       Device(display_),
       Timer(clock_),
       pump_(Timer1) {
+  scene_.UseCatalog(catalog_);
   Trace("video session");
   Device.SetWidth(1024);
   Device.SetHeight(768);
@@ -256,7 +257,7 @@ SceneForm::LauncherChoice SceneForm::ShowLauncher() {
   int step = 0;
   while (!launcher.Finished()) {
     if (events.exposed || launcher.Revision() != shown) {
-      ComposeLauncher(launcher, background, font, looks, frame);
+      ComposeLauncher(launcher, background, font, looks, frame, catalog_);
       window.Show(frame.pixels);
       window.SetHandPointer(launcher.HandPointer());
       if (shown < 0) Trace("launcher drawn");

@@ -26,6 +26,7 @@
 #include "gfx/gfx_timer.h"
 #include "gfx/group_preparation.h"
 #include "platform/files/disk_file_store.h"
+#include "platform/locale/gettext_catalog.h"
 #include "platform/speech/speech_dispatcher.h"
 #include "platform/video/sdl_clock.h"
 #include "platform/video/sdl_display.h"
@@ -42,6 +43,8 @@ inline constexpr const char* kVideoFailure = "Failed initializing video device!"
 inline constexpr const char* kArchivePassword = "qzvk";
 inline constexpr const char* kDescriptionFile = "vellara.def";
 inline constexpr const char* kArchiveFile = "vellara.dat";
+// The translations: locale/LANG/LC_MESSAGES/vellara-chess.mo, beside the content.
+inline constexpr const char* kLocaleFolder = "locale";
 inline constexpr const char* kContentGroup = "Content";
 inline constexpr std::uint32_t kSceneClearColour = 0x00400000u;  // red 0, green 0, blue 64
 
@@ -104,6 +107,9 @@ class SceneForm final : public ApplicationControl, private WindowEvents {
 
   // The content the display's initialisation loads, read ahead from the first moment while
   // nothing needs it yet; the loader takes the result if it still stands.
+  // The player's language, from the catalogs beside the content; chosen before any thread
+  // starts (the read-ahead below starts one), as it sets the process's message locale.
+  GettextCatalog catalog_{kLocaleFolder};
   GroupPreparation preparation_{{kDescriptionFile, kContentGroup}, kArchiveFile, kArchivePassword};
   SdlSession session_;
   SdlDisplay display_;  // the platform display behind Device

@@ -29,8 +29,9 @@ void PlayTypedMove(Scene& scene, const std::string& text) {
   if (turn.turnState != TurnState::kPlayerMove || turn.SlideRunning ||
       match.Board().SideToMove != match.PlayerArmy())
     return Refuse(scene, kTypedMoveNotYourTurn);
+  const std::string english = EnglishSan(text, UsablePieceLetters(scene.Tr(kTypedPieceLetters)));
   const std::optional<std::vector<EngineMove>> matches =
-      SanMatches(match.Board().Squares, match.Board().SideToMove, text, match.Rule());
+      SanMatches(match.Board().Squares, match.Board().SideToMove, english, match.Rule());
   if (!matches) return Refuse(scene, kTypedMoveUnreadable, text);
   if (matches->empty()) return Refuse(scene, kTypedMoveIllegal, text);
   if (matches->size() > 1) return Refuse(scene, kTypedMoveAmbiguous, text);
@@ -47,15 +48,40 @@ void PlayTypedMove(Scene& scene, const std::string& text) {
 
 }  // namespace
 
-bool BeginsTypedMove(char key) {
-  return (key >= 'a' && key <= 'h') || key == 'N' || key == 'B' || key == 'R' || key == 'Q' ||
-         key == 'K' || key == 'O';
+std::string_view UsablePieceLetters(std::string_view letters) {
+  if (letters.size() != kTypedPieceLetters.size()) return kTypedPieceLetters;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const char c = letters[i];
+    if (c < 'A' || c > 'Z' || c == 'O' || letters.find(c) != i) return kTypedPieceLetters;
+  }
+  return letters;
+}
+
+std::string EnglishSan(std::string_view typed, std::string_view letters) {
+  std::string out(typed);
+  for (char& c : out) {
+    const std::size_t at = letters.find(c);
+    if (at != std::string_view::npos) c = kTypedPieceLetters[at];
+  }
+  // Coordinates' promotion letter, in small letters after the target's rank.
+  if (out.size() == 5 && out[3] >= '1' && out[3] <= '8' && out[4] >= 'a' && out[4] <= 'z') {
+    const auto upper = static_cast<char>(out[4] - 'a' + 'A');
+    const std::size_t at = letters.find(upper);
+    if (at != std::string_view::npos)
+      out[4] = static_cast<char>(kTypedPieceLetters[at] - 'A' + 'a');
+  }
+  return out;
+}
+
+bool BeginsTypedMove(char key, std::string_view letters) {
+  return (key >= 'a' && key <= 'h') || key == 'O' ||
+         (key >= 'A' && key <= 'Z' && letters.find(key) != std::string_view::npos);
 }
 
 bool TypedMoveKey(Scene& scene, char key) {
   TypedMoveLine& line = scene.View().typedMove;
   if (!line.open) {
-    if (!BeginsTypedMove(key)) return false;
+    if (!BeginsTypedMove(key, UsablePieceLetters(scene.Tr(kTypedPieceLetters)))) return false;
     line = {true, std::string(1, key), 0};
     scene.Notice().Clear();
     return true;

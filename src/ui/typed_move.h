@@ -34,8 +34,21 @@ inline constexpr std::string_view kTypedMoveAmbiguous =
 inline constexpr std::string_view kTypedMoveNotYourTurn = "Wait for your turn to move";
 inline constexpr std::string_view kTypedMoveGameOver = "The game is over: 0 starts a new one";
 
-// A letter that can begin a move: a file (a..h) or a piece or castling letter.
-bool BeginsTypedMove(char key);
+// The piece letters of typed moves in the player's language, in the order knight, bishop,
+// rook, queen, king (German "SLTDK"): a translation of this text.
+inline constexpr std::string_view kTypedPieceLetters = "NBRQK";
+
+// The language's letters as they may be used: five distinct capitals, none of them O; any
+// other translation gives the English ones.
+std::string_view UsablePieceLetters(std::string_view letters);
+
+// A typed move in the language's letters, spelt in English SAN: the capitals among the
+// language's piece letters become the English ones, and so does a promotion's letter at
+// the end of coordinates ("e7e8d" in German: "e7e8q").
+std::string EnglishSan(std::string_view typed, std::string_view letters);
+
+// A letter that can begin a move: a file (a..h), a piece letter of the language, or O.
+bool BeginsTypedMove(char key, std::string_view letters = kTypedPieceLetters);
 
 // The game screen's keys while the board is in play: true when the key was the typed
 // line's (it opened it, went into it, edited, played or closed it).

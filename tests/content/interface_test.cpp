@@ -17,6 +17,8 @@
 #include "gfx/gfx_font.h"
 #include "gfx/gfx_image.h"
 #include "gfx/gfx_loader.h"
+#include "platform/locale/gettext_catalog.h"
+#include "ui/font_text.h"
 #include "ui/game_transfer.h"
 #include "ui/help_pages.h"
 #include "ui/move_diagram.h"
@@ -61,10 +63,20 @@ constexpr Font kFonts[] = {
 
 class InterfaceContent : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { shared_ = new Loaded; }
+  static void SetUpTestSuite() {
+    shared_ = new Loaded;
+    catalog_ = new GettextCatalog(std::string(VELLARA_CONTENT_DIR) + "/locale");
+  }
   static void TearDownTestSuite() {
     delete shared_;
     shared_ = nullptr;
+    delete catalog_;
+    catalog_ = nullptr;
+  }
+  // The texts are measured in the language of the environment (LANGUAGE=de: German), as
+  // the game draws them; English without one.
+  static std::string Drawn(std::string_view english) {
+    return FontText(catalog_->Translate(english));
   }
 
   // The scene's wiring (device, canvas, images, loader, fonts) on the recording renderer,
@@ -136,8 +148,9 @@ class InterfaceContent : public ::testing::Test {
   }
 
   // A text as the scene draws it: optionally its shadow one pixel down and right first.
-  static Box TextInk(int font, std::string_view text, int x, int y, bool shadow) {
+  static Box TextInk(int font, std::string_view english, int x, int y, bool shadow) {
     const GfxFont& f = FontAt(font);
+    const std::string text = Drawn(english);
     return DrawnInk([&](GfxCanvas& canvas) {
       if (shadow) canvas.PrintText(f, text, x + 1.0f, y + 1.0f, 0xFF000000u, 0xFF000000u, 1284);
       canvas.PrintText(f, text, static_cast<float>(x), static_cast<float>(y), 0xFFFFFFFFu,
@@ -166,9 +179,11 @@ class InterfaceContent : public ::testing::Test {
   }
 
   static Loaded* shared_;
+  static GettextCatalog* catalog_;
 };
 
 InterfaceContent::Loaded* InterfaceContent::shared_ = nullptr;
+GettextCatalog* InterfaceContent::catalog_ = nullptr;
 
 // One text where the scene draws it, and the place it must stay inside.
 struct Placed {
@@ -338,7 +353,10 @@ TEST_F(InterfaceContent, FontsCoverEveryCharacterOfTheTexts) {
     SCOPED_TRACE(f.key);
     const GfxFont& font = FontAt(f.index);
     std::set<unsigned char> chars;
-    for (const std::string& t : texts) chars.insert(t.begin(), t.end());
+    for (const std::string& t : texts) {
+      const std::string drawn = Drawn(t);
+      chars.insert(drawn.begin(), drawn.end());
+    }
     for (const std::string& t : variant) chars.insert(t.begin(), t.end());
     for (unsigned char c : chars) {
       const int glyph = c - font.FirstLetter();

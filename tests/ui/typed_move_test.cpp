@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "game/match.h"
 #include "recorded_frame.h"
@@ -15,6 +17,7 @@
 #include "ui/render/interface_style.h"
 #include "ui/screens.h"
 #include "ui/status_notice.h"
+#include "ui/text_catalog.h"
 
 namespace vellara {
 namespace {
@@ -32,6 +35,7 @@ class TypedMoveTest : public testing::SceneTest {
   }
   void Enter() { FormKeyPress(kEnterKey); }
   const StatusNotice& Notice() { return TheScene().Notice(); }
+  EnglishCatalog english_;
 };
 
 TEST_F(TypedMoveTest, SanAndCoordinatesPlayTheMoveTheyName) {
@@ -172,6 +176,54 @@ TEST_F(TypedMoveTest, TheLineShowsOnTheStatusLineAndLeavesWithTheScreen) {
   StartGame(TheScene());
   EXPECT_FALSE(Scene().typedMove.open);
   EXPECT_TRUE(Scene().typedMove.text.empty());
+}
+
+// A catalog with the translations given, English for the rest.
+class MapCatalog final : public TextCatalog {
+ public:
+  explicit MapCatalog(std::map<std::string, std::string, std::less<>> texts)
+      : texts_(std::move(texts)) {}
+  std::string_view Translate(std::string_view english) const override {
+    const auto found = texts_.find(english);
+    return found == texts_.end() ? english : std::string_view(found->second);
+  }
+
+ private:
+  std::map<std::string, std::string, std::less<>> texts_;
+};
+
+TEST_F(TypedMoveTest, InGermanTheMovesAreTypedWithGermanLetters) {
+  const MapCatalog german(std::map<std::string, std::string, std::less<>>{{"NBRQK", "SLTDK"}});
+  TheScene().UseCatalog(german);
+  FormKeyPress('N');  // not a German piece letter: no line
+  EXPECT_FALSE(Scene().typedMove.open);
+  Type("Sf3");
+  Enter();
+  ASSERT_TRUE(Game().SlideRunning);
+  EXPECT_EQ(Game().SlideFromSquare, Sq("g1"));
+  FinishSlides();
+  // A promotion in coordinates with the German queen's letter, and in SAN with the rook's.
+  for (const auto& [typed, kind] : {std::pair{"b7b8d", 5}, std::pair{"b8=T", 4}}) {
+    SCOPED_TRACE(typed);
+    SetUpBoard({{"e1", 6}, {"h8", -6}, {"b7", 1}}, kBlondes);
+    Type(typed);
+    Enter();
+    FinishSlides();
+    EXPECT_EQ(Board().Squares[static_cast<std::size_t>(Sq("b8") - 1)], kind);
+  }
+  TheScene().UseCatalog(english_);
+}
+
+TEST(TypedPieceLettersTest, OnlyFiveDistinctCapitalsOtherThanOAreTaken) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SLTDK", "SLTDK"}, {"CFTDR", "CFTDR"}, {"SLTD", "NBRQK"}, {"SLTDS", "NBRQK"},
+      {"SLTDO", "NBRQK"}, {"slTDK", "NBRQK"}, {"", "NBRQK"},     {"SLTDK ", "NBRQK"}};
+  for (const auto& [letters, usable] : cases)
+    EXPECT_EQ(UsablePieceLetters(letters), usable) << letters;
+  EXPECT_EQ(EnglishSan("Sxd5+", "SLTDK"), "Nxd5+");
+  EXPECT_EQ(EnglishSan("Rf1", "CFTDR"), "Kf1");  // French R is the king
+  EXPECT_EQ(EnglishSan("e7e8c", "CFTDR"), "e7e8n");
+  EXPECT_EQ(EnglishSan("e4", "SLTDK"), "e4");
 }
 
 }  // namespace
