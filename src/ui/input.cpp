@@ -234,8 +234,9 @@ void ArrowKey(Scene& scene, char key) {
     if (key == kArrowRightKey && file < 7) view.HoverSquare = square + 1;
   }
   // Said again at the board's edge, where the cursor stays: the player hears where it is.
-  scene.Voice().Say(CursorSentence(view.HoverSquare, match.GetSquare(view.HoverSquare)),
-                    SpeechTurn::kInterrupting);
+  scene.Voice().Say(
+      CursorSentence(view.HoverSquare, match.GetSquare(view.HoverSquare), scene.Catalog()),
+      SpeechTurn::kInterrupting);
 }
 
 // Enter or Space on the board: what a click on the cursor's square would do; on the
@@ -308,7 +309,7 @@ bool SpeechKey(Scene& scene, char key) {
   switch (key) {
     case kSpeechSwitchKey: {
       GameSettings& settings = scene.Game().Settings();
-      scene.Voice().Switch(settings);
+      scene.Voice().Switch(settings, scene.Catalog());
       if (GameScreenShown(scene))
         scene.Notice().Show(settings.Speech == 1 ? kSpeechOnNotice : kSpeechOffNotice,
                             NoticeKind::kDone);
@@ -316,13 +317,14 @@ bool SpeechKey(Scene& scene, char key) {
     }
     case kSpeakPositionKey:
       if (GameScreenShown(scene))
-        scene.Voice().Say(PositionSentence(board.Squares, board.SideToMove),
+        scene.Voice().Say(PositionSentence(board.Squares, board.SideToMove, scene.Catalog()),
                           SpeechTurn::kInterrupting);
       return true;
     case kSpeakClocksKey:
       if (GameScreenShown(scene))
-        scene.Voice().Say(ClocksSentence(board.BlondesSeconds, board.BrunettesSeconds),
-                          SpeechTurn::kInterrupting);
+        scene.Voice().Say(
+            ClocksSentence(board.BlondesSeconds, board.BrunettesSeconds, scene.Catalog()),
+            SpeechTurn::kInterrupting);
       return true;
     default:
       return false;

@@ -86,7 +86,7 @@ void Scene::MoveCompleted(const EngineMove& move) {
   // The board is asked only when someone listens.
   if (!speaker_.On()) return;
   const Army mover = static_cast<Army>(-match_.Board().SideToMove);
-  speaker_.Say(MoveSentence(move, mover, match_.EndOfGame(), match_.SideToMoveInCheck()),
+  speaker_.Say(MoveSentence(move, mover, match_.EndOfGame(), match_.SideToMoveInCheck(), Catalog()),
                SpeechTurn::kQueued);
 }
 
@@ -100,7 +100,7 @@ void Scene::GameEnded(PositionState result, bool replayed) {
   // A move's own sentence already said how it ended the game.
   if (replayed && speaker_.On()) {
     const Army winner = static_cast<Army>(-match_.Board().SideToMove);
-    speaker_.Say(EndSentence(match_.EndOfGame(), winner), SpeechTurn::kQueued);
+    speaker_.Say(EndSentence(match_.EndOfGame(), winner, Catalog()), SpeechTurn::kQueued);
   }
   OpenEndWindow(*this);
 }

@@ -8,10 +8,10 @@ void Speaker::Say(std::string_view text, SpeechTurn turn) {
   if (On() && !text.empty()) voice_->Speak(text, turn);
 }
 
-void Speaker::Switch(GameSettings& settings) {
+void Speaker::Switch(GameSettings& settings, const TextCatalog& catalog) {
   CycleSpeech(settings);
   if (voice_ == nullptr) return;
-  voice_->Speak(settings.Speech == 1 ? kSpokenSpeechOn : kSpokenSpeechOff,
+  voice_->Speak(catalog.Translate(settings.Speech == 1 ? kSpokenSpeechOn : kSpokenSpeechOff),
                 SpeechTurn::kInterrupting);
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/settings.h"
 #include "ui/speech.h"
+#include "ui/text_catalog.h"
 
 namespace vellara {
 
@@ -21,7 +22,7 @@ class Speaker {
 
   // The key F2: switches speech and says which way, the words "Speech off" being the last
   // spoken (they stop what was being said).
-  void Switch(GameSettings& settings);
+  void Switch(GameSettings& settings, const TextCatalog& catalog);
 
  private:
   SpeechOutput* voice_;

@@ -9,66 +9,69 @@
 namespace vellara {
 namespace {
 
-std::string_view PieceWord(const std::array<std::string_view, 6>& names, int kind) {
-  return kind >= kPawn && kind <= kKing ? names[static_cast<std::size_t>(kind - 1)]
+std::string_view PieceWord(const TextCatalog& tr, const std::array<std::string_view, 6>& names,
+                           int kind) {
+  return kind >= kPawn && kind <= kKing ? tr.Translate(names[static_cast<std::size_t>(kind - 1)])
                                         : std::string_view();
 }
 
-std::string_view ArmyWord(Army army) {
-  return army == kBrunettes ? kSpeechBlack : kSpeechWhite;
+std::string_view ArmyWord(const TextCatalog& tr, Army army) {
+  return tr.Translate(army == kBrunettes ? kSpeechBlack : kSpeechWhite);
 }
 
-std::string TwoSentences(std::string_view first, std::string_view second) {
-  return FillPhrase(kSpokenTwoSentences, {{"first", first}, {"second", second}});
+std::string TwoSentences(const TextCatalog& tr, std::string_view first, std::string_view second) {
+  return FillPhrase(tr.Translate(kSpokenTwoSentences), {{"first", first}, {"second", second}});
 }
 
 // "a", "a and b", "a, b and c".
-std::string SpokenList(const std::vector<std::string>& items) {
+std::string SpokenList(const TextCatalog& tr, const std::vector<std::string>& items) {
   if (items.empty()) return {};
   std::string list = items.front();
   for (std::size_t i = 1; i < items.size(); ++i) {
     const std::string_view pattern = i + 1 == items.size() ? kSpokenListLast : kSpokenListNext;
-    list = FillPhrase(pattern, {{"list", list}, {"item", items[i]}});
+    list = FillPhrase(tr.Translate(pattern), {{"list", list}, {"item", items[i]}});
   }
   return list;
 }
 
 // The move alone, without what it did to the other king.
-std::string MoveWords(const EngineMove& move) {
+std::string MoveWords(const TextCatalog& tr, const EngineMove& move) {
   const auto [fromSquare, toSquare] = MoveSquares(move);
   const std::string from = SpokenSquare(fromSquare);
   const std::string to = SpokenSquare(toSquare);
   if (move.special != 0 && move.kind == kKing)
-    return std::string(CellFile(move.to) > CellFile(move.from) ? kSpokenCastlesKingSide
-                                                               : kSpokenCastlesQueenSide);
-  const std::string_view captured = PieceWord(kSpokenPiecesInSentence, move.captured);
+    return std::string(tr.Translate(CellFile(move.to) > CellFile(move.from)
+                                        ? kSpokenCastlesKingSide
+                                        : kSpokenCastlesQueenSide));
+  const std::string_view captured = PieceWord(tr, kSpokenPiecesInSentence, move.captured);
   if (move.special != 0) {
-    const std::string_view promoted = PieceWord(kSpokenPiecesInSentence, move.kind);
+    const std::string_view promoted = PieceWord(tr, kSpokenPiecesInSentence, move.kind);
     if (move.captured != 0)
       return FillPhrase(
-          kSpokenCapturePromotion,
+          tr.Translate(kSpokenCapturePromotion),
           {{"from", from}, {"to", to}, {"captured", captured}, {"promoted", promoted}});
-    return FillPhrase(kSpokenPromotion, {{"from", from}, {"to", to}, {"promoted", promoted}});
+    return FillPhrase(tr.Translate(kSpokenPromotion),
+                      {{"from", from}, {"to", to}, {"promoted", promoted}});
   }
-  const std::string_view piece = PieceWord(kSpokenPieces, move.kind);
+  const std::string_view piece = PieceWord(tr, kSpokenPieces, move.kind);
   if (move.captured != 0)
-    return FillPhrase(kSpokenCapture,
+    return FillPhrase(tr.Translate(kSpokenCapture),
                       {{"piece", piece}, {"from", from}, {"to", to}, {"captured", captured}});
-  return FillPhrase(kSpokenMove, {{"piece", piece}, {"from", from}, {"to", to}});
+  return FillPhrase(tr.Translate(kSpokenMove), {{"piece", piece}, {"from", from}, {"to", to}});
 }
 
-std::string TimeWords(std::int32_t seconds) {
+std::string TimeWords(const TextCatalog& tr, std::int32_t seconds) {
   seconds = std::max<std::int32_t>(seconds, 0);
   const std::int32_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
   std::vector<std::string> parts;
-  const auto part = [&parts](std::int32_t count, std::string_view one, std::string_view many) {
+  const auto part = [&parts, &tr](std::int32_t count, std::string_view one, std::string_view many) {
     const std::string number = std::to_string(count);
-    parts.push_back(FillPhrase(count == 1 ? one : many, {{"count", number}}));
+    parts.push_back(FillPhrase(tr.Translate(count == 1 ? one : many), {{"count", number}}));
   };
   if (hours > 0) part(hours, kSpokenHour, kSpokenHours);
   if (minutes > 0) part(minutes, kSpokenMinute, kSpokenMinutes);
   if (rest > 0 || parts.empty()) part(rest, kSpokenSecond, kSpokenSeconds);
-  return SpokenList(parts);
+  return SpokenList(tr, parts);
 }
 
 }  // namespace
@@ -106,45 +109,48 @@ std::string SpokenSquare(int square) {
   return {static_cast<char>('a' + file), static_cast<char>('0' + rank)};
 }
 
-std::string MoveSentence(const EngineMove& move, Army mover, GameEnd end, bool check) {
-  const std::string words = MoveWords(move);
+std::string MoveSentence(const EngineMove& move, Army mover, GameEnd end, bool check,
+                         const TextCatalog& tr) {
+  const std::string words = MoveWords(tr, move);
   switch (end) {
     case GameEnd::kCheckmate:
-      return TwoSentences(FillPhrase(kSpokenWithCheckmate, {{"move", words}}),
-                          FillPhrase(kSpokenWins, {{"army", ArmyWord(mover)}}));
+      return TwoSentences(tr, FillPhrase(tr.Translate(kSpokenWithCheckmate), {{"move", words}}),
+                          FillPhrase(tr.Translate(kSpokenWins), {{"army", ArmyWord(tr, mover)}}));
     case GameEnd::kStalemate:
-      return TwoSentences(words, kSpokenStalemate);
+      return TwoSentences(tr, words, tr.Translate(kSpokenStalemate));
     case GameEnd::kBareKings:
-      return TwoSentences(words, kSpokenBareKings);
+      return TwoSentences(tr, words, tr.Translate(kSpokenBareKings));
     case GameEnd::kNotOver:
       break;
   }
-  return check ? FillPhrase(kSpokenWithCheck, {{"move", words}}) : words;
+  return check ? FillPhrase(tr.Translate(kSpokenWithCheck), {{"move", words}}) : words;
 }
 
-std::string EndSentence(GameEnd end, Army winner) {
+std::string EndSentence(GameEnd end, Army winner, const TextCatalog& tr) {
   switch (end) {
     case GameEnd::kCheckmate:
-      return TwoSentences(kSpokenCheckmate, FillPhrase(kSpokenWins, {{"army", ArmyWord(winner)}}));
+      return TwoSentences(tr, tr.Translate(kSpokenCheckmate),
+                          FillPhrase(tr.Translate(kSpokenWins), {{"army", ArmyWord(tr, winner)}}));
     case GameEnd::kStalemate:
-      return std::string(kSpokenStalemate);
+      return std::string(tr.Translate(kSpokenStalemate));
     case GameEnd::kBareKings:
-      return std::string(kSpokenBareKings);
+      return std::string(tr.Translate(kSpokenBareKings));
     case GameEnd::kNotOver:
       break;
   }
   return {};
 }
 
-std::string CursorSentence(int square, int code) {
+std::string CursorSentence(int square, int code, const TextCatalog& tr) {
   const std::string name = SpokenSquare(square);
   const int kind = std::abs(code);
-  if (kind < kPawn || kind > kKing) return FillPhrase(kSpokenEmptySquare, {{"square", name}});
+  if (kind < kPawn || kind > kKing)
+    return FillPhrase(tr.Translate(kSpokenEmptySquare), {{"square", name}});
   const auto& names = code > 0 ? kSpokenWhiteOnSquare : kSpokenBlackOnSquare;
-  return FillPhrase(names[static_cast<std::size_t>(kind - 1)], {{"square", name}});
+  return FillPhrase(tr.Translate(names[static_cast<std::size_t>(kind - 1)]), {{"square", name}});
 }
 
-std::string PositionSentence(const BoardSnapshot& board, Army toMove) {
+std::string PositionSentence(const BoardSnapshot& board, Army toMove, const TextCatalog& tr) {
   std::string spoken;
   for (const Army army : {kBlondes, kBrunettes}) {
     std::vector<std::string> groups;
@@ -160,26 +166,44 @@ std::string PositionSentence(const BoardSnapshot& board, Army toMove) {
       }
       if (squares.empty()) continue;
       const auto& names = squares.size() == 1 ? kSpokenPiecesInSentence : kSpokenPiecesPlural;
-      const std::string list = SpokenList(squares);
-      groups.push_back(
-          FillPhrase(kSpokenPieceSquares, {{"piece", PieceWord(names, kind)}, {"squares", list}}));
+      const std::string list = SpokenList(tr, squares);
+      groups.push_back(FillPhrase(tr.Translate(kSpokenPieceSquares),
+                                  {{"piece", PieceWord(tr, names, kind)}, {"squares", list}}));
     }
     if (groups.empty()) continue;
     // The kinds one after the other, the squares of a kind as a list of their own.
     std::string pieces = groups.front();
     for (std::size_t i = 1; i < groups.size(); ++i)
-      pieces = FillPhrase(kSpokenListNext, {{"list", pieces}, {"item", groups[i]}});
-    const std::string sentence =
-        FillPhrase(kSpokenArmyPieces, {{"army", ArmyWord(army)}, {"pieces", pieces}});
-    spoken = spoken.empty() ? sentence : TwoSentences(spoken, sentence);
+      pieces = FillPhrase(tr.Translate(kSpokenListNext), {{"list", pieces}, {"item", groups[i]}});
+    const std::string sentence = FillPhrase(tr.Translate(kSpokenArmyPieces),
+                                            {{"army", ArmyWord(tr, army)}, {"pieces", pieces}});
+    spoken = spoken.empty() ? sentence : TwoSentences(tr, spoken, sentence);
   }
-  const std::string moving = FillPhrase(kSpokenToMove, {{"army", ArmyWord(toMove)}});
-  return spoken.empty() ? moving : TwoSentences(spoken, moving);
+  const std::string moving =
+      FillPhrase(tr.Translate(kSpokenToMove), {{"army", ArmyWord(tr, toMove)}});
+  return spoken.empty() ? moving : TwoSentences(tr, spoken, moving);
 }
 
+std::string ClocksSentence(std::int32_t whiteSeconds, std::int32_t blackSeconds,
+                           const TextCatalog& tr) {
+  const std::string white = TimeWords(tr, whiteSeconds), black = TimeWords(tr, blackSeconds);
+  return FillPhrase(tr.Translate(kSpokenClocks), {{"white", white}, {"black", black}});
+}
+
+std::string MoveSentence(const EngineMove& move, Army mover, GameEnd end, bool check) {
+  return MoveSentence(move, mover, end, check, EnglishCatalog());
+}
+std::string EndSentence(GameEnd end, Army winner) {
+  return EndSentence(end, winner, EnglishCatalog());
+}
+std::string CursorSentence(int square, int code) {
+  return CursorSentence(square, code, EnglishCatalog());
+}
+std::string PositionSentence(const BoardSnapshot& board, Army toMove) {
+  return PositionSentence(board, toMove, EnglishCatalog());
+}
 std::string ClocksSentence(std::int32_t whiteSeconds, std::int32_t blackSeconds) {
-  const std::string white = TimeWords(whiteSeconds), black = TimeWords(blackSeconds);
-  return FillPhrase(kSpokenClocks, {{"white", white}, {"black", black}});
+  return ClocksSentence(whiteSeconds, blackSeconds, EnglishCatalog());
 }
 
 }  // namespace vellara

@@ -14,6 +14,7 @@
 
 #include "engine/types.h"
 #include "game/turn.h"
+#include "ui/text_catalog.h"
 
 namespace vellara {
 
@@ -98,5 +99,14 @@ std::string CursorSentence(int square, int code);
 std::string PositionSentence(const BoardSnapshot& board, Army toMove);
 // The clocks' time used, in hours, minutes and seconds.
 std::string ClocksSentence(std::int32_t whiteSeconds, std::int32_t blackSeconds);
+
+// The same sentences in the player's language: every word and pattern looked up in `tr`.
+std::string MoveSentence(const EngineMove& move, Army mover, GameEnd end, bool check,
+                         const TextCatalog& tr);
+std::string EndSentence(GameEnd end, Army winner, const TextCatalog& tr);
+std::string CursorSentence(int square, int code, const TextCatalog& tr);
+std::string PositionSentence(const BoardSnapshot& board, Army toMove, const TextCatalog& tr);
+std::string ClocksSentence(std::int32_t whiteSeconds, std::int32_t blackSeconds,
+                           const TextCatalog& tr);
 
 }  // namespace vellara
