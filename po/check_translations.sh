@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# check_translations.sh template VELLARA_TEXTS COMMITTED_POT SCRATCH_POT
-#   the committed template holds exactly the texts the game's tables hold now
+# check_translations.sh template VELLARA_TEXTS SOURCE_DIR COMMITTED_POT SCRATCH_POT
+#   the committed template holds exactly the texts the game's tables, the desktop entry and
+#   the AppStream metadata hold now
 # check_translations.sh complete LANG_PO TEMPLATE_POT
 #   the translation passes msgfmt --check with every text translated, none fuzzy, and has
 #   every text of the template
 set -euo pipefail
 case ${1:-} in
   template)
-    "$2" "$4"
-    if ! diff -u "$3" "$4"; then
+    "$(dirname "$0")/make_template.sh" "$2" "$3" "$5"
+    if ! diff -u "$4" "$5"; then
       echo "po/vellara-chess.pot is not current: make it again with vellara-texts (po/README.md)" >&2
       exit 1
     fi

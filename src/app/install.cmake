@@ -58,11 +58,11 @@ function(vellara_install_rules)
   set(desktop_dir ${PROJECT_SOURCE_DIR}/src/app/desktop)
   install(CODE "
     set(VELLARA_EXEC \"\${CMAKE_INSTALL_PREFIX}/${bin_dir}/vellara-chess\")
-    configure_file(\"${desktop_dir}/vellara-chess.desktop.in\"
+    configure_file(\"${VELLARA_TRANSLATED_DESKTOP}\"
                    \"${PROJECT_BINARY_DIR}/src/app/vellara-chess.desktop\" @ONLY)")
   install(FILES ${PROJECT_BINARY_DIR}/src/app/vellara-chess.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${desktop_dir}/vellara-chess.metainfo.xml
+  install(FILES ${VELLARA_TRANSLATED_METAINFO}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size IN LISTS VELLARA_ICON_SIZES)
     install(FILES ${VELLARA_ICON_DIR}/${size}x${size}/apps/vellara-chess.png
