@@ -44,7 +44,7 @@ function(vellara_install_rules)
   install(FILES ${CMAKE_BINARY_DIR}/bin/vellara.dat ${CMAKE_BINARY_DIR}/bin/vellara.def
           DESTINATION ${data_dir})
   # The translations, where the game looks for them: beside the content.
-  install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/locale DESTINATION ${data_dir})
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/bin/locale DESTINATION ${data_dir} OPTIONAL)
   file(RELATIVE_PATH VELLARA_BIN_TO_PROGRAM /${bin_dir} /${program_dir})
   file(RELATIVE_PATH VELLARA_BIN_TO_DATA /${bin_dir} /${data_dir})
   configure_file(${PROJECT_SOURCE_DIR}/src/app/vellara-chess.sh.in
@@ -70,5 +70,9 @@ function(vellara_install_rules)
   endforeach()
   install(FILES ${desktop_dir}/vellara-chess.6 ${PROJECT_SOURCE_DIR}/tools/engine/vellara-engine.6
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  foreach(language IN LISTS VELLARA_LANGUAGES)
+    install(FILES ${VELLARA_TRANSLATED_MANUALS}/${language}/vellara-chess.6
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+  endforeach()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL vellara_install_rules)

@@ -147,6 +147,21 @@ class InterfaceContent : public ::testing::Test {
     return ink;
   }
 
+  // Where the scene starts a text centred in a box of `width` from `left`: by the pen's
+  // advance over the text, as RenderContext::TextWidth measures it.
+  static int Centred(int font, std::string_view english, int left, int width) {
+    const GfxFont& f = FontAt(font);
+    double advance = 0;
+    for (unsigned char c : Drawn(english)) {
+      const int glyph = c - f.FirstLetter();
+      const double step = glyph >= 0 && glyph < f.GlyphCount()
+                              ? f.Advance(glyph) + f.LetterSpacing()
+                              : f.Image()->VisibleWidth() * f.BlankSpacing;
+      advance += (step + double{f.Interleave}) * double{f.Scale};
+    }
+    return left + (width - static_cast<int>(advance)) / 2;
+  }
+
   // A text as the scene draws it: optionally its shadow one pixel down and right first.
   static Box TextInk(int font, std::string_view english, int x, int y, bool shadow) {
     const GfxFont& f = FontAt(font);
@@ -396,7 +411,9 @@ TEST_F(InterfaceContent, OptionsRowsFitTheWindowAndTheirRows) {
   std::vector<Placed> cases;
   for (int row = 1; row <= 10; ++row) {
     const int y = 70 + 40 * (row - 1);
-    const Box hit = Strict(60, y, 352, y + 24);
+    // The row's lit plate reaches 4 pixels above the text and 6 below it: the ink stays a
+    // pixel inside it (an accent on a capital may rise above the row's hit area).
+    const Box hit{60, y - 3, 352, y + 24};
     // A label ends before the value column; the value stays in the row and the window.
     const Box label{hit.left, hit.top, row <= 9 ? 229 : hit.right, hit.bottom};
     cases.push_back({"option label", 2,
@@ -420,22 +437,27 @@ TEST_F(InterfaceContent, DialogTextsFitTheWindowAndItsButtons) {
   const Box window = PatternBox("window_1", 287, 277);
   // The window holds the title and both rows of buttons.
   EXPECT_TRUE((Box{364, 397, 712, 428}).Inside(window)) << window;
-  std::vector<Placed> cases = {
-      {"quit title", 2, std::string(kQuitTitle), 376, 348, true, window},
-      {"continue title", 2, std::string(kContinueTitle), 407, 348, true, window}};
+  // The titles centred on the window, the labels on their buttons (plates of 98 x 30 at
+  // y 397, their hit areas strict).
+  std::vector<Placed> cases = {{"quit title", 2, std::string(kQuitTitle),
+                                Centred(2, kQuitTitle, 287, 452), 348, true, window},
+                               {"continue title", 2, std::string(kContinueTitle),
+                                Centred(2, kContinueTitle, 287, 452), 348, true, window}};
   for (int i = 1; i <= 2; ++i) {
     const int left = 413 + 100 * (i - 1);
-    cases.push_back({"quit button", 2, std::string(kQuitButtons[static_cast<std::size_t>(i - 1)]),
-                     416 + 100 * (i - 1), 400, true, Strict(left, 397, left + 98, 427)});
+    const std::string_view label = kQuitButtons[static_cast<std::size_t>(i - 1)];
+    cases.push_back({"quit button", 2, std::string(label), Centred(2, label, left, 98), 400, true,
+                     Strict(left, 397, left + 98, 427)});
   }
   for (int i = 1; i <= 3; ++i) {
     const int left = 364 + 100 * (i - 1);
-    cases.push_back({"continue button", 2,
-                     std::string(kContinueButtons[static_cast<std::size_t>(i - 1)]),
-                     367 + 100 * (i - 1), 400, true, Strict(left, 397, left + 98, 427)});
+    const std::string_view label = kContinueButtons[static_cast<std::size_t>(i - 1)];
+    cases.push_back({"continue button", 2, std::string(label), Centred(2, label, left, 98), 400,
+                     true, Strict(left, 397, left + 98, 427)});
   }
-  cases.push_back({"back to menu", 2, std::string(kBackToMenuText), 885, 726, true,
-                   Strict(885, 726, 1015, 750)});
+  // Centred on its plate (880, 722, 136 x 32), a pixel inside.
+  cases.push_back({"back to menu", 2, std::string(kBackToMenuText),
+                   Centred(2, kBackToMenuText, 880, 136), 726, true, Box{881, 723, 1015, 753}});
   ExpectFits(cases, [](const Placed& c) { return TextInk(c.font, c.text, c.x, c.y, c.shadow); });
 }
 

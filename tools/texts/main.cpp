@@ -12,6 +12,11 @@
 
 namespace {
 
+// The manual page's NAME line after "vellara-chess \-", as src/app/desktop/vellara-chess.6
+// has it; the build puts each language's into that language's manual page.
+constexpr std::string_view kManualDescription =
+    "chess against the computer on a painted perspective board";
+
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
@@ -31,6 +36,7 @@ int main(int argc, char** argv) {
   std::vector<vellara::TranslatableText> texts = vellara::TranslatableTexts();
   texts.push_back({vellara::kStartCaption, "the launcher's start button"});
   texts.push_back({vellara::kFullScreenCaption, "the launcher's box (the leading blank is kept)"});
+  texts.push_back({kManualDescription, "the manual page's one-line description (its NAME line)"});
   std::ofstream out(argv[1], std::ios::binary);
   out << "# The texts of Vellara Chess, made by vellara-texts from the game's tables.\n"
          "msgid \"\"\n"
