@@ -6,16 +6,20 @@
 
 namespace vellara {
 
-std::string EndText(const Match& match) {
-  std::string text(kStatusGameOver);
+std::string EndText(const Match& match, const TextCatalog& catalog) {
+  std::string text(catalog.Translate(kStatusGameOver));
   if (match.BoardState() == kDraw) {
-    text += kResultDraw;
+    text += catalog.Translate(kResultDraw);
   } else if (match.Board().SideToMove < 0) {
-    text += kResultBlondesWin;
+    text += catalog.Translate(kResultBlondesWin);
   } else {
-    text += kResultBrunettesWin;
+    text += catalog.Translate(kResultBrunettesWin);
   }
   return text;
+}
+
+std::string EndText(const Match& match) {
+  return EndText(match, EnglishCatalog());
 }
 
 std::string_view EndWindowTitle(const Match& match) {
@@ -43,7 +47,7 @@ std::string StatusText(const Match& match, const TextCatalog& catalog) {
     case TurnState::kComputerSlides:
       return tr(kStatusSliding);
     case TurnState::kGameOver:
-      return tr(EndText(match));
+      return EndText(match, catalog);
     case TurnState::kChoosePromotion:
       return tr(kStatusSelectPiece);
   }

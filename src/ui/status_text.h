@@ -12,6 +12,8 @@ class TextCatalog;
 
 // "Game Over. " followed by "Draw", "Blondes wins" or "Brunettes wins".
 std::string EndText(const Match& match);
+// The same in the player's language.
+std::string EndText(const Match& match, const TextCatalog& catalog);
 
 // The status line for the match's TurnState (the end text while the game is over), with
 // "Check! " before it while the side to move stands in check.

@@ -49,6 +49,9 @@ std::vector<TranslatableText> TranslatableTexts() {
   add(kStatusSliding, "the status line while a piece moves");
   add(kStatusSelectPiece, "the status line while a promotion piece is chosen");
   add(kStatusCheckPrefix, "the status line: put before the turn's text (the blank is kept)");
+  add(kStatusGameOver, "the status line at the end of a game, before who won (the blank is kept)");
+  for (std::string_view result : {kResultDraw, kResultBlondesWin, kResultBrunettesWin})
+    add(result, "the status line at the end of a game, after \"Game Over. \"");
   for (std::string_view end : {kEndCheckmateWon, kEndCheckmateLost, kEndStalemate, kEndBareKings})
     add(end, "the status line at the end of a game");
   add(kBestVariantPrefix, "before the engine's line of moves (the blank is kept)");

@@ -108,16 +108,25 @@ shot() {
   log "screenshot $1.png"
 }
 
+# Moves the pointer to the screen point X Y and waits until it is there. Already there,
+# it does not move: "mousemove --sync" would wait for a motion that never comes (about 15
+# seconds, xdotool's own time limit).
+pointer_to() {
+  local X=-1 Y=-1 SCREEN=0 WINDOW=0
+  eval "$(xdotool getmouselocation --shell 2>/dev/null)"
+  [[ $X == "$1" && $Y == "$2" ]] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
 # Moves the pointer to the window point X Y (the game reads the hover from the last move),
 # then clicks.
 click() {
-  xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+  pointer_to $((WX + $1)) $((WY + $2))
   sleep 0.1
   xdotool click 1
   sleep 0.1
 }
 hover() {
-  xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+  pointer_to $((WX + $1)) $((WY + $2))
   sleep 0.1
 }
 # Clicks the scene point that vellara-scene-points gives for the query.

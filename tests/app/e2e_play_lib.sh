@@ -45,7 +45,7 @@ choose() {
 # move in coordinates, "e2e4" or "e7e8q"); waits for the computer's replies. Sets
 # GAME_RESULT ("1-0", "0-1", "1/2-1/2") and GAME_PLIES.
 play_game() {
-  local play_move=$1 turn state fields fen move wanted wait
+  local play_move=$1 turn state fields fen move wanted wait plies retried
   GAME_RESULT= GAME_PLIES=0
   for ((turn = 0; turn < 200; turn++)); do
     state=$(game_pgn | game_state) || fail "chess.js could not read the game after $GAME_PLIES plies"
@@ -62,13 +62,21 @@ play_game() {
     move=$(choose "$fen" "${fields[@]:2}")
     [[ -n $move ]] || fail "no move chosen in $fen"
     "$play_move" "$move"
-    # Wait for the move and the computer's reply to be made and landed.
-    wanted=$((GAME_PLIES + 2))
+    # Wait for the move and the computer's reply to be made and landed (its slide is a
+    # fraction of a second). A move that came while a piece still slid is not taken: after
+    # three seconds without it, it is made once more.
+    wanted=$((GAME_PLIES + 2)) retried=0
     for ((wait = 0; wait < 60; wait++)); do
       sleep 0.5
       state=$(game_pgn | game_state) || fail "chess.js could not read the game"
       [[ $state == over* ]] && break
-      ((${state%%|*} >= wanted)) && { sleep 1.5; break; }
+      plies=${state%%|*}
+      ((plies >= wanted)) && { sleep 0.8; break; }
+      if ((plies == GAME_PLIES && wait == 5 && retried == 0)); then
+        log "the move $move was not taken; made again"
+        "$play_move" "$move"
+        retried=1
+      fi
     done
     ((wait < 60)) || fail "no reply to $move after $GAME_PLIES plies"
   done
