@@ -44,7 +44,7 @@ GettextCatalog::GettextCatalog(const std::string& folder)
 std::string_view GettextCatalog::Translate(std::string_view english) const {
   if (language_.empty() || english.empty()) return english;
   std::lock_guard guard(lock_);
-  auto found = cache_.find(std::string(english));
+  auto found = cache_.find(english);
   if (found == cache_.end()) {
     const std::string key(english);
     const char* translated = dgettext(kTextDomain, key.c_str());

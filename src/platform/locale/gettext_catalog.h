@@ -3,6 +3,7 @@
 // LC_ALL, LC_MESSAGES, LANG), also where the system lacks that locale.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -30,7 +31,14 @@ class GettextCatalog final : public TextCatalog {
  private:
   std::string language_;
   mutable std::mutex lock_;  // the cache is filled from the window's and the voice's threads
-  mutable std::unordered_map<std::string, std::string> cache_;
+  // Looked up by the English text as it is drawn, every frame: found without a copy of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  mutable std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache_;
 };
 
 }  // namespace vellara
